@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The six-character code pair of one character: "0", row digit, " 0", column
+// digit, " ". "A" gives "01 03 ". Anything it does not know gives "00 00 ".
+// Blanks at both ends are trimmed and a to z upper-cased first.
+QString Codage(const QString& Lett);
+
+// The glyph slot that a code pair names: row * 10 + column.
+int glyphSlotOf(const QString& codePair);
