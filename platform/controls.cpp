@@ -1,0 +1,350 @@
+#include "platform/controls.h"
+
+#include "platform/geometry.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include <climits>
+
+
+Frame::Frame(QWidget* parent)
+    : QGroupBox(parent)
+{
+    setFlat(false);
+}
+
+Panel3D::Panel3D(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+}
+
+Label::Label(QWidget* parent)
+    : QWidget(parent)
+{
+    textColour_ = palette().color(QPalette::WindowText);
+    backgroundColour_ = palette().color(QPalette::Window);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    fitToCaption();
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitToCaption();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    update();
+}
+
+void Label::setColours(const QColor& text, const QColor& background)
+{
+    textColour_ = text;
+    backgroundColour_ = background;
+    update();
+}
+
+void Label::setBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+QStringList Label::displayLines() const
+{
+    // A carriage return starts a new line; a line feed right behind it belongs to it.
+    QString text = caption_;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return text.split(QLatin1Char('\r'));
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
+    QWidget::changeEvent(event);
+}
+
+void Label::fitToCaption()
+{
+    if (!autoSize_)
+        return;
+    const QFontMetrics metrics(font());
+    int width = 0;
+    const QStringList lines = displayLines();
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const int frame = border_ ? 2 : 0;
+    const QRect before = geometry();
+    QRect after(before.topLeft(), QSize(width + 2 * frame + 2, static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * frame));
+    // A centred title stays centred on its place, a right-aligned one keeps its right edge.
+    if (alignment_ & Qt::AlignHCenter)
+        after.moveLeft((2 * before.left() + before.width() - after.width()) / 2);
+    else if (alignment_ & Qt::AlignRight)
+        after.moveRight(before.right());
+    setGeometry(after);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), backgroundColour_);
+    int inset = 0;
+    if (border_) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        inset = 1;
+    }
+    painter.setFont(font());
+    painter.setPen(textColour_);
+    const QFontMetrics metrics(font());
+    const QRect area = rect().adjusted(inset + 1, inset, -inset - 1, -inset);
+    int y = area.top() + metrics.ascent();
+    for (const QString& line : displayLines()) {
+        const int width = metrics.horizontalAdvance(line);
+        int x = area.left();
+        if (alignment_ & Qt::AlignRight)
+            x = area.right() + 1 - width;
+        else if (alignment_ & Qt::AlignHCenter)
+            x = area.left() + (area.width() - width) / 2;
+        painter.drawText(x, y, line);
+        y += metrics.lineSpacing();
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    emit mouseDown(event->button(), event->modifiers(), p.x() * TwipsPerPixel, p.y() * TwipsPerPixel);
+}
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(0);
+}
+
+void TextBox::setMaxLength(int length)
+{
+    maxLength_ = length;
+    // Qt cuts a text that code or a paste puts there to its first characters.
+    QLineEdit::setMaxLength(length > 0 ? length : INT_MAX);
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont plain = font();
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(plain);
+}
+
+void MultiLineTextBox::setText(const QString& text)
+{
+    setPlainText(text);
+}
+
+void MultiLineTextBox::changeEvent(QEvent* event)
+{
+    // Key listings can be one line of megabytes: laying such a line out without
+    // shaping is several times faster, and digits and letters need none.
+    if (event->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::PreferNoShaping)) {
+        QFont plain = font();
+        plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+        setFont(plain);
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(-1);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::change);
+    connect(this, &QComboBox::activated, this, &ComboBox::click);
+}
+
+void ComboBox::setText(const QString& text)
+{
+    {
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(-1);
+        lineEdit()->setText(text);
+    }
+    emit change();
+}
+
+void ComboBox::addListItem(const QString& item)
+{
+    // An editable combo selects its first item on its own, which would change the text.
+    const QString text = currentText();
+    const QSignalBlocker blocker(this);
+    const int index = currentIndex();
+    addItem(item);
+    setCurrentIndex(index);
+    lineEdit()->setText(text);
+}
+
+void ComboBox::clearList()
+{
+    const QString text = currentText();
+    const QSignalBlocker blocker(this);
+    clear();
+    lineEdit()->setText(text);
+}
+
+QStringList ComboBox::listItems() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+CheckBox::CheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::toggled, this, &CheckBox::click);
+}
+
+OptionButton3D::OptionButton3D(QWidget* parent)
+    : QRadioButton(parent)
+{
+    connect(this, &QRadioButton::clicked, this, &OptionButton3D::click);
+}
+
+void OptionButton3D::setValue(bool selected)
+{
+    if (selected == isChecked())
+        return;
+    setChecked(selected);
+    if (selected)
+        emit click();
+}
+
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+PictureButton::PictureButton(QWidget* parent)
+    : QToolButton(parent)
+{
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setAutoRaise(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    setIcon(QIcon(picture));
+    setIconSize(picture.size());
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    background_ = palette().color(QPalette::Base);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    fitToPicture();
+    update();
+}
+
+void PictureBox::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitToPicture();
+}
+
+void PictureBox::setBorder(Border border)
+{
+    border_ = border;
+    fitToPicture();
+    update();
+}
+
+void PictureBox::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
+int PictureBox::borderWidth() const
+{
+    return border_ == Border::Single ? 2 : 0;
+}
+
+void PictureBox::fitToPicture()
+{
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize() + QSize(2 * borderWidth(), 2 * borderWidth()));
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int inset = borderWidth();
+    const QRect inner = rect().adjusted(inset, inset, -inset, -inset);
+    painter.fillRect(inner, background_);
+    if (!picture_.isNull()) {
+        painter.setClipRect(inner);
+        painter.drawPixmap(inner.topLeft(), picture_);
+        painter.setClipping(false);
+    }
+    if (inset > 0) {
+        // A sunken 3D border: dark on the top and left, light on the bottom and right.
+        const QPalette& p = palette();
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(p.color(QPalette::Mid));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(p.color(QPalette::Light));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        const QRect s = r.adjusted(1, 1, -1, -1);
+        painter.setPen(p.color(QPalette::Shadow));
+        painter.drawLine(s.topLeft(), s.topRight());
+        painter.drawLine(s.topLeft(), s.bottomLeft());
+        painter.setPen(p.color(QPalette::Midlight));
+        painter.drawLine(s.bottomLeft(), s.bottomRight());
+        painter.drawLine(s.topRight(), s.bottomRight());
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position() - QPointF(borderWidth(), borderWidth());
+    emit mouseDown(event->button(), event->modifiers(), p.x() * TwipsPerPixel, p.y() * TwipsPerPixel);
+}

@@ -1,0 +1,35 @@
+#include "window/glyph_set.h"
+
+#include "assets/builtin_pictures.h"
+
+#include <algorithm>
+
+GlyphSet::GlyphSet()
+{
+    for (int slot : allSlots())
+        glyphs_[slot] = BuiltinPictures::glyph(slot);
+}
+
+const std::array<int, 57>& GlyphSet::allSlots()
+{
+    return BuiltinPictures::glyphSlots();
+}
+
+bool GlyphSet::hasSlot(int slot)
+{
+    const auto& all = allSlots();
+    return std::binary_search(all.begin(), all.end(), slot);
+}
+
+QPixmap GlyphSet::Lettre(int slot) const
+{
+    const auto it = glyphs_.find(slot);
+    return it == glyphs_.end() ? QPixmap() : it->second;
+}
+
+void GlyphSet::setLettre(int slot, const QPixmap& picture)
+{
+    const auto it = glyphs_.find(slot);
+    if (it != glyphs_.end())
+        it->second = picture;
+}

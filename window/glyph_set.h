@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <array>
+#include <map>
+
+// The glyph pictures of the display previews, one per slot: the 56 codes that
+// Codage can give and slot 96. Every glyph is 24 x 48 pixels; nothing scales them.
+class GlyphSet {
+public:
+    // Starts with the built-in glyphs.
+    GlyphSet();
+
+    static const std::array<int, 57>& allSlots();
+    static bool hasSlot(int slot);
+
+    // The glyph of a slot; a null picture for a number without a slot.
+    QPixmap Lettre(int slot) const;
+    // Replaces the glyph of an existing slot; other numbers are ignored.
+    void setLettre(int slot, const QPixmap& picture);
+
+private:
+    std::map<int, QPixmap> glyphs_;
+};

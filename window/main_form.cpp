@@ -1,0 +1,186 @@
+#include "window/main_form.h"
+
+#include "assets/builtin_pictures.h"
+#include "platform/geometry.h"
+#include "platform/names.h"
+#include "platform/numeric.h"
+#include "registers/fichier_view.h"
+#include "sequences/decod_view.h"
+#include "sequences/display_view.h"
+#include "sequences/printer_view.h"
+#include "window/about_view.h"
+#include "window/path_functions.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// The window's outer size in twips.
+constexpr int WindowWidth = 9375;
+constexpr int WindowHeight = 5895;
+
+constexpr int LetterSlotTable[27] = {0,  13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 30,
+                                     31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46};
+
+} // namespace
+
+MainForm::MainForm(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , programFolder_(programFolder)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Kelvatron"));
+    setWindowIcon(BuiltinPictures::programIcon());
+    setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    Display = new DisplayView(hidden_, client);
+    Printer = new PrinterView(state_.codeTable, client);
+    Fichier = new FichierView(client);
+    Decod = new DecodView(state_.codeTable, hidden_, client);
+    About = new AboutView(client);
+    for (QWidget* frame : std::initializer_list<QWidget*>{Printer, Fichier, Decod, About})
+        frame->hide();
+    Decod->setChartSources(Display->Picture4, Printer->Picture10);
+
+    createMenus();
+    connectClipboardButtons();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::createMenus()
+{
+    const char* captions[7] = {nullptr, "&Display", "&Printer", "&File", "Decode", "Langue", "&?"};
+    for (int i = 1; i <= 6; ++i) {
+        M[static_cast<size_t>(i)] = menuBar()->addAction(QString::fromLatin1(captions[i]));
+        M[static_cast<size_t>(i)]->setObjectName(elementName("M", i));
+        connect(M[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { ShowFrame(i); });
+    }
+
+    // Never in the menu bar: it only ever shows as a popup.
+    M7 = new QMenu(QStringLiteral("M7"), this);
+    M7->setObjectName(QStringLiteral("M7"));
+    MCopie = M7->addAction(QStringLiteral("Copy"));
+    MCopie->setObjectName(QStringLiteral("MCopie"));
+    Mtrait = M7->addSeparator();
+    Mtrait->setObjectName(QStringLiteral("Mtrait"));
+    MColle = M7->addAction(QStringLiteral("Paste"));
+    MColle->setObjectName(QStringLiteral("MColle"));
+}
+
+void MainForm::OP_init()
+{
+    ::OP_init(state_.codeTable);
+}
+
+void MainForm::StartUp()
+{
+    placeWindow();
+    About->Label18->setCaption(QStringLiteral("Version 2019.10.10"));
+    OP_init();
+    Printer->PC100->setCaption(QString(QChar(13)));
+    // The settings are read and the phrases applied here.
+    if (state_.DigitsOptionVisible) {
+        Printer->nbchif->show();
+        Display->nbchiff->show();
+    }
+    // The register ranges are listed and the first one applied here.
+    listGlyphFonts();
+    for (int i = 1; i <= 26; ++i)
+        state_.LetterSlots[static_cast<size_t>(i)] = LetterSlotTable[i];
+    // The skins are listed here.
+    if (Display->Combo2->listCount() == 0)
+        Display->Combo2->hide();
+    if (Decod->Combo4->listCount() == 0)
+        Decod->Combo4->hide();
+}
+
+void MainForm::placeWindow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenWidth = screen != nullptr ? screen->geometry().width() * TwipsPerPixel : 0.0;
+    const double left = (screenWidth - WindowWidth) / 2;
+    const QSize outer(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
+    // The sizes are the outer ones: the window's frame and title bar count in them.
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    setFixedSize(outer - frameExtra);
+    move(twipsToPixels(left), 0);
+}
+
+void MainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame's thickness is known only once the window is on screen.
+    const QSize outer(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
+    if (frameGeometry().size() != outer) {
+        const QPoint place = pos();
+        setFixedSize(outer - (frameGeometry().size() - geometry().size()));
+        move(place);
+    }
+}
+
+void MainForm::listGlyphFonts()
+{
+    Display->Combo3->clearList();
+    Decod->Combo5->clearList();
+    const QString fonts = findEntryIgnoringCase(programFolder_, QStringLiteral("Fonts"));
+    // A missing or unreadable Fonts folder ends the listing quietly.
+    const auto folders = listSubfolders(fonts);
+    if (folders) {
+        for (const QString& folder : *folders) {
+            const QString name = FileNameOf(folder);
+            Display->Combo3->addListItem(name);
+            Decod->Combo5->addListItem(name);
+        }
+    }
+    if (Display->Combo3->listCount() == 0)
+        Display->Combo3->hide();
+    if (Decod->Combo5->listCount() == 0)
+        Decod->Combo5->hide();
+}
+
+void MainForm::ShowFrame(int Index)
+{
+    // The chosen frame shows first, then the others hide, in this order.
+    QWidget* const orders[7][5] = {
+        {},
+        {Display, Fichier, Printer, Decod, About},
+        {Printer, Display, Fichier, Decod, About},
+        {Fichier, Display, Printer, Decod, About},
+        {Decod, Display, Fichier, Printer, About},
+        {},
+        {About, Display, Fichier, Printer, Decod},
+    };
+    if (Index < 1 || Index > 6 || Index == 5)
+        return; // the language window joins here
+    orders[Index][0]->show();
+    for (int i = 1; i < 5; ++i)
+        orders[Index][i]->hide();
+}
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    int Cancel = 0;
+    ShutDown(Cancel);
+    if (Cancel != 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainForm::ShutDown(int& Cancel)
+{
+    Cancel = 0;
+    // The settings are written here.
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "window/hidden_controls.h"
+#include "window/module_state.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class AboutView;
+class DecodView;
+class DisplayView;
+class FichierView;
+class PrinterView;
+
+// The program's one main window: the menu, the five views, one shown at a
+// time, and the working state that the views share.
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // programFolder is where the program's data files are looked up.
+    explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // The Load event: run once before the window is first shown.
+    void StartUp();
+    // The Click event of the menu array M (1 to 6).
+    void ShowFrame(int Index);
+
+    // The clipboard buttons.
+    void PasteDisplayText();
+    void CopyDisplaySequence();
+    void PastePrintText();
+    void CopyPrintSequence();
+    void PasteDecodeText();
+    void CopyDecodedText();
+
+    // Fills the code table.
+    void OP_init();
+
+    ModuleState& moduleState() { return state_; }
+    HiddenControls& hiddenControls() { return hidden_; }
+    const QString& programFolder() const { return programFolder_; }
+
+    DisplayView* Display;
+    PrinterView* Printer;
+    FichierView* Fichier;
+    DecodView* Decod;
+    AboutView* About;
+
+    // M(1) to M(6); index 0 is unused.
+    std::array<QAction*, 7> M{};
+    // The invisible menu that serves as a register value's popup.
+    QMenu* M7;
+    QAction* MCopie;
+    QAction* Mtrait;
+    QAction* MColle;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The Unload event; Cancel set to non-zero would refuse it.
+    void ShutDown(int& Cancel);
+
+    void createMenus();
+    void connectClipboardButtons();
+    void placeWindow();
+    void listGlyphFonts();
+
+    QString programFolder_;
+    ModuleState state_;
+    HiddenControls hidden_;
+};
