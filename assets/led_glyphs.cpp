@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -231,7 +232,7 @@ QPointF bottomRight() { return {F.right - 0.2, F.bottom + Half}; }
 
 QPainterPath bracketPath(bool opening)
 {
-    // A round bracket hugging the centre column, bowed towards its open side.
+    // A round bracket, bowed outwards, its ends cut level with the outer edges.
     const double inner = opening ? F.right - 0.5 : F.left + 0.5;
     const double outer = opening ? F.left - 0.6 : F.right + 0.6;
     QPainterPath path;
@@ -340,7 +341,7 @@ const std::map<int, Painter>& painters()
         {51, [](LedCanvas& c) {                                            // *
              const double r = 8.6;
              for (int i = 0; i < 3; ++i) {
-                 const double a = M_PI / 2 + i * M_PI / 3;
+                 const double a = std::numbers::pi / 2 + i * std::numbers::pi / 3;
                  const QPointF d(std::cos(a) * r * 0.92, std::sin(a) * r);
                  const QPointF m(Xc, F.middle);
                  c.bar(m - d, m + d, 3.4);

@@ -16,14 +16,15 @@ struct Layout {
     int keyLeft, keyTop, keyWidth, keyHeight, gapX, gapY;
     int digitTop;    // row of the 3 x 5 digits; -1 for a row of lit dashes
     int digitLeft;
+    int digitPitch;
     int digits;
 };
 
 const Layout Layouts[] = {
-    {48, QRect(8, 1, 32, 46), QRect(10, 3, 28, 7), 10, 12, 4, 3, 2, 2, 4, 12, 5},
-    {32, QRect(5, 0, 23, 32), QRect(7, 2, 19, 7), 7, 10, 3, 2, 1, 1, 3, 9, 4},
-    {24, QRect(4, 0, 16, 24), QRect(5, 0, 14, 3), 5, 3, 2, 2, 1, 1, -1, 0, 0},
-    {16, QRect(3, 0, 11, 16), QRect(4, 0, 9, 2), 4, 2, 1, 1, 1, 1, -1, 0, 0},
+    {48, QRect(8, 1, 32, 46), QRect(10, 3, 28, 7), 10, 12, 4, 3, 2, 2, 4, 12, 5, 5},
+    {32, QRect(5, 0, 23, 32), QRect(7, 2, 19, 7), 7, 10, 3, 2, 1, 1, 3, 9, 4, 4},
+    {24, QRect(4, 0, 16, 24), QRect(5, 0, 14, 3), 5, 3, 2, 2, 1, 1, -1, 0, 0, 0},
+    {16, QRect(3, 0, 11, 16), QRect(4, 0, 9, 2), 4, 2, 1, 1, 1, 1, -1, 0, 0, 0},
 };
 
 const QColor Casing(0x9c, 0xa1, 0xa9);
@@ -115,8 +116,9 @@ QImage programIcon(int size)
     if (L.digitTop >= 0) {
         const int pi[] = {3, 1, 4, 1, 5};
         for (int i = 0; i < L.digits; ++i)
-            drawDigit(image, L.digitLeft + 4 * i + (size == 48 ? i : 0), L.digitTop, pi[i]);
-        pixel(image, L.digitLeft + 3, L.digitTop + 4, Lit); // the decimal point after the 3
+            drawDigit(image, L.digitLeft + L.digitPitch * i, L.digitTop, pi[i]);
+        // The decimal point after the 3, clear of it in the gap before the 1.
+        pixel(image, L.digitLeft + L.digitPitch - 1, L.digitTop + 4, Lit);
     } else {
         const int y = L.bezel.top() + 1;
         for (int x = L.bezel.left() + 1; x < L.bezel.right(); ++x)

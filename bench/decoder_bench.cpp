@@ -81,7 +81,16 @@ void removeAllNestedMatches(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(decodeKeyText)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+// 30 MB shows the time per character beyond the processor's caches: from
+// 10 MB on the texts no longer stay in the cache between runs.
+BENCHMARK(decodeKeyText)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(30'000'000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(removeAllNestedMatches)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+

@@ -1,7 +1,5 @@
 #include "sequences/decoder.h"
 
-#include "platform/text.h"
-
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -10,8 +8,6 @@ namespace {
 
 constexpr QChar Blank(u' ');
 constexpr qsizetype ColumnWidth = 5;
-
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // A single key was one character; drop one from a text in one pass. The store
 // is unconditional so that the loop has no branch to mispredict.
@@ -107,16 +103,21 @@ struct ColumnText {
 QString RemoveAll(const QString& text, const QString& search, int count)
 {
     Q_ASSERT(!search.isEmpty() && count >= 1);
+    if (search.isEmpty() || count < 1)
+        return text; // outside the contract: nothing sensible to remove
     const qsizetype searchLength = search.size();
     if (searchLength == 1 && count == 1)
         return removeCharacter(text, search.at(0));
 
-    // Searching again from the start after each removal finds nothing before
-    // the last removal that overlaps no changed character: the text in front of
-    // the first match is unchanged and held none. So the characters are taken
-    // one by one into a result that never holds a match; a match can only end
-    // at the character just taken. Characters of a match behind the removed
-    // ones are given back to be taken again, since they may start a new match.
+    // Searching again from the start after each removal cannot find a match
+    // wholly in front of the removed characters: that part is unchanged and
+    // held none, or the first match would have been there. So the characters
+    // are taken one by one into a result that never holds a match, and a
+    // match can only end at the character just taken; as all matches are
+    // equally long, the first to end is the first to start. Characters of a
+    // match behind the removed ones go back to be taken again, since they may
+    // begin a new match. Each removal drops at least one character for good,
+    // so in all at most searchLength times the text's length are taken.
     QString result(text.size(), Qt::Uninitialized);
     QChar* out = result.data();
     qsizetype size = 0;
@@ -124,40 +125,29 @@ QString RemoveAll(const QString& text, const QString& search, int count)
     const qsizetype length = text.size();
     qsizetype next = 0;
     QVarLengthArray<QChar, 32> givenBack; // the next character is at the back
-    qsizetype skip = 0;                   // characters behind a match still to drop
     const QChar* wanted = search.constData();
     const QChar last = wanted[searchLength - 1];
 
     for (;;) {
-        QChar c;
         if (!givenBack.isEmpty()) {
-            c = givenBack.back();
+            out[size++] = givenBack.back();
             givenBack.pop_back();
-        } else if (skip > 0) {
-            const qsizetype dropped = std::min(skip, length - next);
-            next += dropped;
-            skip -= dropped;
-            if (skip > 0)
-                break; // the count reaches past the end
-            continue;
         } else if (next < length) {
-            c = in[next++];
+            out[size++] = in[next++];
         } else {
             break;
         }
-        if (skip > 0) {
-            --skip;
-            continue;
-        }
-        out[size++] = c;
-        if (c != last || size < searchLength || !std::equal(out + size - searchLength, out + size, wanted))
+        if (out[size - 1] != last || size < searchLength
+            || !std::equal(out + size - searchLength, out + size, wanted))
             continue;
         const qsizetype match = size - searchLength;
         if (count < searchLength) {
             for (qsizetype k = size - 1; k >= match + count; --k)
                 givenBack.append(out[k]);
         } else {
-            skip = count - searchLength;
+            // Nothing was given back, so the characters behind the match
+            // that the count reaches are the next ones of the text.
+            next = std::min(length, next + (count - searchLength));
         }
         size = match;
     }
@@ -167,62 +157,60 @@ QString RemoveAll(const QString& text, const QString& search, int count)
 
 QString normaliseKeyText(const QString& text)
 {
-    // Trimming the blanks, upper-casing a to z, then RemoveAll of carriage
-    // returns, line feeds and blanks in turn leave the same keys as this one
-    // pass that drops all three at once; a large paste is read only once.
-    const qsizetype textLength = text.size();
-    QString keys(textLength, Qt::Uninitialized);
-    {
-        const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-        char16_t* out = reinterpret_cast<char16_t*>(keys.data());
-        qsizetype size = 0;
-        for (qsizetype i = 0; i < textLength; ++i) {
-            const char16_t c = in[i];
-            const bool lower = unsigned(c) - u'a' <= unsigned(u'z' - u'a');
-            out[size] = lower ? char16_t(c - (u'a' - u'A')) : c;
-            size += c != u'\r' && c != u'\n' && c != u' ';
+    // The keys are the text trimmed of blanks, upper-cased (a to z), then rid
+    // of carriage returns, line feeds and blanks by RemoveAll in turn. Dropping
+    // all three at once while walking gives the same keys, and a large paste
+    // is then read once, without a copy for each step.
+    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = begin + text.size();
+    auto nextKey = [end](const char16_t*& p) -> int {
+        while (p != end) {
+            const char16_t c = *p++;
+            if (c == u' ' || c == u'\r' || c == u'\n')
+                continue;
+            return unsigned(c) - u'a' <= unsigned(u'z' - u'a') ? c - (u'a' - u'A') : c;
         }
-        keys.truncate(size);
-    }
+        return -1;
+    };
 
     // Each key gives at most two characters (a digit and a blank; an OP group
     // gives six for four), and three blanks close the text.
-    const QChar* in = keys.constData();
-    const qsizetype length = keys.size();
-    QString normalised(2 * length + 3, Qt::Uninitialized);
-    QChar* out = normalised.data();
+    QString normalised(2 * text.size() + 3, Qt::Uninitialized);
+    char16_t* const out = reinterpret_cast<char16_t*>(normalised.data());
     qsizetype size = 0;
-    for (qsizetype i = 0; i < length;) {
-        const QChar c = in[i];
-        if (isDigit(c)) {
-            out[size++] = c;
-            out[size++] = Blank;
-            ++i;
-        } else if (c == QLatin1Char('O') && length - i > 3) {
-            out[size++] = c;
-            out[size++] = in[i + 1];
-            out[size++] = Blank;
-            out[size++] = in[i + 2];
-            out[size++] = in[i + 3];
-            out[size++] = Blank;
-            i += 4;
-        } else {
-            ++i; // letters and signs outside OP groups are no keys
+    for (const char16_t* p = begin;;) {
+        const int c = nextKey(p);
+        if (c < 0)
+            break;
+        if (c >= u'0' && c <= u'9') {
+            out[size++] = char16_t(c);
+            out[size++] = u' ';
+        } else if (c == u'O') {
+            // An OP group needs three keys after the O; without them the O is
+            // dropped and the keys after it are taken one by one.
+            const char16_t* q = p;
+            const int first = nextKey(q);
+            const int second = nextKey(q);
+            const int third = nextKey(q);
+            if (third >= 0) {
+                out[size++] = u'O';
+                out[size++] = char16_t(first);
+                out[size++] = u' ';
+                out[size++] = char16_t(second);
+                out[size++] = char16_t(third);
+                out[size++] = u' ';
+                p = q;
+            }
         }
+        // Letters and signs outside OP groups are no keys.
     }
 
-    // Trimmed in place: the blank behind the last key goes, then three come.
-    qsizetype first = 0;
-    while (first < size && out[first] == Blank)
-        ++first;
-    while (size > first && out[size - 1] == Blank)
+    // Trimmed: the blank behind the last key goes, then three come. The keys
+    // hold no blank, so nothing stands in front.
+    if (size > 0 && out[size - 1] == u' ')
         --size;
-    if (first > 0) {
-        std::copy(out + first, out + size, out);
-        size -= first;
-    }
     for (int i = 0; i < 3; ++i)
-        out[size++] = Blank;
+        out[size++] = u' ';
     normalised.truncate(size);
     return normalised;
 }
