@@ -1,5 +1,7 @@
 // Draws every built-in picture into a folder, ready to be committed:
 //     kelvatron_draw_assets <output-folder>
+// or the sample skin and glyph font that ship in the program's folder:
+//     kelvatron_draw_assets --samples <data-folder>
 // A picture is changed by changing its drawing and running this again.
 
 #include "assets/drawing.h"
@@ -14,6 +16,8 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,67 @@ bool write(const QDir& folder, const QString& name, const QImage& image, const c
     return true;
 }
 
+// The glyph slot of each letter A to Z: a font names its letter files by
+// alphabet position, not by code.
+constexpr int LetterSlots[26] = {13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 30,
+                                 31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46};
+
+// The skin "Green": a green display window on a dark green face.
+bool drawGreenSkin(const QDir& data)
+{
+    Drawing::PanelColours green;
+    green.faceTop = QColor(0x1d, 0x2b, 0x22);
+    green.faceMiddle = QColor(0x10, 0x1c, 0x14);
+    green.faceBottom = QColor(0x08, 0x10, 0x0b);
+    green.filterTop = QColor(0x06, 0x3a, 0x12);
+    green.filterMiddle = QColor(0x03, 0x28, 0x0b);
+    green.filterBottom = QColor(0x02, 0x1b, 0x07);
+    green.glare = QColor(140, 255, 160);
+    green.keys = QColor(0x2c, 0x3e, 0x30);
+    green.legends = QColor(0xa8, 0xe0, 0x9c);
+    const QImage background = Drawing::displayPanel(green);
+    // The file that makes the skin known is never read; it carries a small preview.
+    const QImage preview = background.scaled(118, 53, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB888);
+    bool ok = write(data, QStringLiteral("Skins/Green1.bmp"), background, "BMP");
+    ok &= write(data, QStringLiteral("Skins/Green2.bmp"), preview, "BMP");
+    return ok;
+}
+
+// The glyph font "Blue": the built-in glyphs lit blue, under the file names of a font.
+bool drawBlueFont(const QDir& data)
+{
+    const QColor blue(70, 170, 255);
+    const auto glyphFile = [&](const QString& name, int slot) {
+        return write(data, QStringLiteral("Fonts/Blue/") + name, Drawing::tintedGlyph(slot, blue), "BMP");
+    };
+    bool ok = glyphFile(QStringLiteral("0.bmp"), 0);
+    for (int i = 1; i <= 26; ++i)
+        ok &= glyphFile(QStringLiteral("%1.bmp").arg(i), LetterSlots[i - 1]);
+    for (int slot : BuiltinGlyphSlots) {
+        if (slot >= 47 && slot <= 77)
+            ok &= glyphFile(QStringLiteral("%1.bmp").arg(slot), slot);
+    }
+    for (int digit = 0; digit <= 9; ++digit)
+        ok &= glyphFile(QStringLiteral("d%1.bmp").arg(digit), digit <= 6 ? digit + 1 : digit + 3);
+    // The minus sign and the decimal point have files of their own; ? ! * repeat 71, 73, 51.
+    const std::pair<int, int> signs[] = {{27, 71}, {28, 73}, {29, 51}, {30, 20}, {31, 40}};
+    for (const auto& [file, slot] : signs)
+        ok &= glyphFile(QStringLiteral("%1.bmp").arg(file), slot);
+    return ok;
+}
+
+int drawSamples(const char* dataFolder)
+{
+    QDir data(QString::fromLocal8Bit(dataFolder));
+    if (!data.mkpath(QStringLiteral("Skins")) || !data.mkpath(QStringLiteral("Fonts/Blue"))) {
+        std::fprintf(stderr, "cannot create folders in %s\n", dataFolder);
+        return 1;
+    }
+    const bool ok = drawGreenSkin(data) & drawBlueFont(data);
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -36,8 +101,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--samples") == 0)
+        return drawSamples(argv[2]);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kelvatron_draw_assets <output-folder>\n");
+        std::fprintf(stderr, "usage: kelvatron_draw_assets <output-folder>\n"
+                             "       kelvatron_draw_assets --samples <data-folder>\n");
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 class CodeTable;
@@ -16,7 +17,24 @@ QImage glyph(int slot);
 // whose codes the display cannot show hatched out.
 QImage characterChart(const CodeTable& table, bool hatched);
 
+// The colours of a display panel; the defaults are those of the built-in one.
+struct PanelColours {
+    QColor faceTop{0x26, 0x26, 0x29};
+    QColor faceMiddle{0x15, 0x15, 0x17};
+    QColor faceBottom{0x0b, 0x0b, 0x0c};
+    QColor filterTop{0x46, 0x03, 0x08};
+    QColor filterMiddle{0x30, 0x01, 0x05};
+    QColor filterBottom{0x22, 0x01, 0x03};
+    QColor glare{255, 120, 120};
+    QColor keys{0x5a, 0x33, 0x1e};
+    QColor legends{0xd9, 0xab, 0x3a};
+};
+
+// The same glyph lit in another colour, for sample glyph fonts.
+QImage tintedGlyph(int slot, const QColor& lit);
+
 QImage displayPanel();   // 354 x 159
+QImage displayPanel(const PanelColours& colours);
 QImage printer();        // 370 x 160
 QImage pasteButton();    // 32 x 32
 QImage copyButton();     // 32 x 32

@@ -451,4 +451,18 @@ QImage glyph(int slot)
     return canvas.render();
 }
 
+QImage tintedGlyph(int slot, const QColor& lit)
+{
+    QImage image = glyph(slot);
+    // The red level of each pixel is how brightly it is lit; the same levels
+    // in another colour keep the shapes and their darker rims.
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int level = qRed(image.pixel(x, y));
+            image.setPixel(x, y, qRgb(lit.red() * level / 255, lit.green() * level / 255, lit.blue() * level / 255));
+        }
+    }
+    return image;
+}
+
 } // namespace Drawing

@@ -46,11 +46,22 @@ void drawKey(QPainter& p, const QRectF& r, const QColor& face, const QString& le
     }
 }
 
+QColor withAlpha(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
+
 } // namespace
 
 namespace Drawing {
 
 QImage displayPanel()
+{
+    return displayPanel(PanelColours{});
+}
+
+QImage displayPanel(const PanelColours& colours)
 {
     QImage image(354, 159, QImage::Format_RGB888);
     QPainter p(&image);
@@ -59,9 +70,9 @@ QImage displayPanel()
 
     // The calculator's face: black with a faint sheen towards the top.
     QLinearGradient face(0, 0, 0, 159);
-    face.setColorAt(0, QColor(0x26, 0x26, 0x29));
-    face.setColorAt(0.35, QColor(0x15, 0x15, 0x17));
-    face.setColorAt(1, QColor(0x0b, 0x0b, 0x0c));
+    face.setColorAt(0, colours.faceTop);
+    face.setColorAt(0.35, colours.faceMiddle);
+    face.setColorAt(1, colours.faceBottom);
     p.fillRect(QRect(0, 0, 354, 159), face);
     p.fillRect(QRect(0, 0, 354, 1), QColor(0x44, 0x44, 0x48));
 
@@ -78,17 +89,17 @@ QImage displayPanel()
     // y 28 to 75) sit in its middle, well clear of its edges.
     const QRectF window(64, 17, 272, 70);
     QLinearGradient filter(window.topLeft(), window.bottomLeft());
-    filter.setColorAt(0, QColor(0x46, 0x03, 0x08));
-    filter.setColorAt(0.5, QColor(0x30, 0x01, 0x05));
-    filter.setColorAt(1, QColor(0x22, 0x01, 0x03));
+    filter.setColorAt(0, colours.filterTop);
+    filter.setColorAt(0.5, colours.filterMiddle);
+    filter.setColorAt(1, colours.filterBottom);
     p.setBrush(filter);
     p.drawRoundedRect(window, 3, 3);
 
     // A soft reflection on the glass, only in the window's margins.
     QLinearGradient glare(window.topLeft(), window.topRight());
-    glare.setColorAt(0, QColor(255, 120, 120, 0));
-    glare.setColorAt(0.25, QColor(255, 120, 120, 34));
-    glare.setColorAt(0.6, QColor(255, 120, 120, 0));
+    glare.setColorAt(0, withAlpha(colours.glare, 0));
+    glare.setColorAt(0.25, withAlpha(colours.glare, 34));
+    glare.setColorAt(0.6, withAlpha(colours.glare, 0));
     p.setBrush(glare);
     p.drawRoundedRect(QRectF(window.left() + 2, window.top() + 2, window.width() - 4, 6), 2, 2);
     p.setPen(QPen(QColor(0, 0, 0, 160), 1.0));
@@ -113,8 +124,8 @@ QImage displayPanel()
     // Under the display the first row of keys, A to E, with their second
     // functions printed above them.
     const QString legends[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")};
-    const QColor brown(0x5a, 0x33, 0x1e);
-    const QColor gold(0xd9, 0xab, 0x3a);
+    const QColor brown = colours.keys;
+    const QColor gold = colours.legends;
     for (int i = 0; i < 5; ++i) {
         // Centred under the window, which is centred on the glyph cells.
         const double centre = 200 + 60 * (i - 2);

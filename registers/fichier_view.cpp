@@ -1,9 +1,28 @@
 #include "registers/fichier_view.h"
 
 #include "assets/builtin_pictures.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/numeric.h"
+#include "platform/text.h"
+#include "registers/bank_file.h"
+#include "registers/register_ranges.h"
+#include "registers/register_value.h"
+#include "sequences/decoder.h"
+#include "window/hidden_controls.h"
+#include "window/module_state.h"
+#include "window/path_functions.h"
+#include "window/pointer.h"
 
-FichierView::FichierView(QWidget* parent)
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+
+FichierView::FichierView(ModuleState& state, HiddenControls& hidden, QWidget* parent)
     : Frame(parent)
+    , state_(state)
+    , hidden_(hidden)
 {
     setObjectName(QStringLiteral("Fichier"));
     placeInTwips(this, 60, 60, 9165, 5135);
@@ -72,6 +91,24 @@ FichierView::FichierView(QWidget* parent)
         ContReg[static_cast<size_t>(i)] = value;
     }
     NumReg[0]->setValue(true);
+    connectHandlers();
+}
+
+void FichierView::connectHandlers()
+{
+    connect(Command7, &QAbstractButton::clicked, this, &FichierView::ToggleMachine);
+    connect(Combo1, &ComboBox::change, this, &FichierView::ApplyRegisterRange);
+    connect(Combo1, &ComboBox::click, this, &FichierView::ApplyRegisterRange);
+    connect(Command4, &QAbstractButton::clicked, this, &FichierView::GenerateRegisterValue);
+    connect(Command5, &QAbstractButton::clicked, this, &FichierView::SaveRegisterBank);
+    connect(Command6, &QAbstractButton::clicked, this, &FichierView::LoadRegisterBank);
+    for (int i = 0; i < GridEntries; ++i) {
+        connect(NumReg[static_cast<size_t>(i)], &CheckBox::click, this, [this, i] { SelectSingleRegister(i); });
+        connect(ContReg[static_cast<size_t>(i)], &Label::mouseDown, this,
+                [this, i](Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y) {
+                    InspectRegister(i, button, shift, x, y);
+                });
+    }
 }
 
 QPoint FichierView::gridPlace(int entry)
@@ -86,4 +123,219 @@ QPoint FichierView::gridPlace(int entry)
         column = (entry - 1) % 3;
     }
     return {200 + 1800 * column, 2040 + 300 * row};
+}
+
+void FichierView::setRegisterMenu(QMenu* M7, QAction* MCopie, QAction* MColle)
+{
+    M7_ = M7;
+    MCopie_ = MCopie;
+    MColle_ = MColle;
+    connect(MCopie_, &QAction::triggered, this, &FichierView::CopyRegister);
+    connect(MColle_, &QAction::triggered, this, &FichierView::PasteRegister);
+}
+
+void FichierView::setDialogs(Dialogs& dialogs)
+{
+    dialogs_ = &dialogs;
+}
+
+void FichierView::setPhraseSource(std::function<QString(int)> phraseLine)
+{
+    phraseLine_ = std::move(phraseLine);
+}
+
+void FichierView::listTI58CRanges()
+{
+    const auto labels = ti58cRangeLabels();
+    std::copy(labels.begin(), labels.end(), state_.RegisterRanges.begin());
+    for (const QString& label : state_.RegisterRanges)
+        Combo1->addListItem(label);
+    // Setting the text applies the range through Combo1's change.
+    Combo1->setText(firstRangeLabel(MachineMode::TI58C));
+}
+
+void FichierView::ToggleMachine()
+{
+    // The caption changes first: the range applied at the end is read under the new mode.
+    const MachineMode mode =
+        machineModeOf(Command7->caption()) == MachineMode::TI58C ? MachineMode::TI59 : MachineMode::TI58C;
+    Command7->setCaption(machineCaption(mode));
+    for (int i = shownEntries(MachineMode::TI58C); i < GridEntries; ++i) {
+        NumReg[static_cast<size_t>(i)]->setVisible(mode == MachineMode::TI59);
+        ContReg[static_cast<size_t>(i)]->setVisible(mode == MachineMode::TI59);
+    }
+    Combo1->clearList();
+    if (mode == MachineMode::TI59) {
+        const auto labels = ti59RangeLabels();
+        std::copy(labels.begin(), labels.end(), state_.RegisterRanges.begin());
+        for (size_t i = 0; i < labels.size(); ++i)
+            Combo1->addListItem(state_.RegisterRanges[i]);
+    } else {
+        const auto labels = ti58cRangeLabels();
+        std::copy(labels.begin(), labels.end(), state_.RegisterRanges.begin());
+        for (const QString& label : state_.RegisterRanges)
+            Combo1->addListItem(label);
+    }
+    Combo1->setText(firstRangeLabel(mode));
+}
+
+void FichierView::ApplyRegisterRange()
+{
+    const QString text = Combo1->text();
+    if (text.isEmpty())
+        return;
+    const MachineMode mode = machineModeOf(Command7->caption());
+    // A text that does not begin with a number leaves the grid as it is.
+    const auto start = rangeStartOf(text);
+    if (!start)
+        return;
+    for (int i = 0; i < GridEntries; ++i)
+        NumReg[static_cast<size_t>(i)]->setText(registerNumberCaption(*start + i));
+    Label7->setCaption(BankSuffix(bankNumberOfRangeStart(*start, mode), mode));
+}
+
+void FichierView::SelectSingleRegister(int index)
+{
+    // Rewriting the boxes raises their clicks again; the guard makes those do nothing.
+    if (state_.RegisterClickGuard || TousReg->value())
+        return;
+    state_.RegisterClickGuard = true;
+    const bool checked = NumReg[static_cast<size_t>(index)]->value();
+    for (CheckBox* box : NumReg)
+        box->setValue(false);
+    NumReg[static_cast<size_t>(index)]->setValue(checked);
+    state_.RegisterClickGuard = false;
+}
+
+void FichierView::GenerateRegisterValue()
+{
+    const QString s = upperAsciiLetters(Text7->text());
+    if (s.isEmpty())
+        return;
+    // Each character passes through its scratch cell on the way to its code.
+    QString passed;
+    for (qsizetype i = 0; i < s.size() && i < static_cast<qsizetype>(hidden_.Caract.size()); ++i) {
+        QString& cell = hidden_.Caract[static_cast<size_t>(i)];
+        cell = s.mid(i, 1);
+        passed += cell;
+    }
+    const QString value = registerValueOf(passed);
+    for (int i = 0; i < GridEntries; ++i) {
+        if (NumReg[static_cast<size_t>(i)]->value())
+            ContReg[static_cast<size_t>(i)]->setCaption(value);
+    }
+}
+
+FileDialogSettings FichierView::bankDialogSettings() const
+{
+    const MachineMode mode = machineModeOf(Command7->caption());
+    FileDialogSettings settings;
+    settings.cancelError = true;
+    settings.hideReadOnly = true;
+    settings.pathMustExist = true;
+    settings.defaultExt = bankExtension(mode);
+    settings.filter = bankFilter(mode);
+    settings.initialFolder = state_.LastFolder;
+    return settings;
+}
+
+bool FichierView::selectBankOfName(const QString& fileName)
+{
+    const auto name = withoutLastCharacters(fileName, 4);
+    if (!name)
+        return false;
+    const auto entry = rangeEntryOfName(*name, machineModeOf(Command7->caption()));
+    if (!entry)
+        return false;
+    Combo1->setText(state_.RegisterRanges[static_cast<size_t>(*entry)]);
+    const auto base = withoutLastCharacters(*name, 3);
+    if (!base)
+        return false;
+    Text8->setText(*base);
+    return true;
+}
+
+void FichierView::SaveRegisterBank()
+{
+    FileDialogSettings settings = bankDialogSettings();
+    settings.overwritePrompt = true;
+    if (!Text8->text().isEmpty())
+        settings.fileName = trimBlanks(Text8->text()) + trimBlanks(Label7->caption());
+    const auto path = dialogs_ != nullptr ? dialogs_->saveFileName(settings) : std::nullopt;
+    if (!path) {
+        RestorePointer();
+        return;
+    }
+    state_.LastFolder = FolderOf(*path);
+    ShowBusyPointer();
+    const int lines = bankFileLineCount(machineModeOf(Command7->caption()));
+    QStringList values;
+    for (int i = 0; i < lines; ++i)
+        values.append(ContReg[static_cast<size_t>(i)]->caption());
+    // Values are written under the chosen name first; the grid follows its bank after.
+    if (writeRegisterBank(*path, values))
+        selectBankOfName(FileNameOf(*path));
+    RestorePointer();
+}
+
+void FichierView::LoadRegisterBank()
+{
+    FileDialogSettings settings = bankDialogSettings();
+    settings.title = Command6->caption();
+    settings.fileMustExist = true;
+    settings.filterIndex = 1;
+    const auto path = dialogs_ != nullptr ? dialogs_->openFileName(settings) : std::nullopt;
+    if (!path) {
+        RestorePointer();
+        return;
+    }
+    QCoreApplication::processEvents();
+    state_.LastFolder = FolderOf(*path);
+    // Only a name that carries a bank of this mode is read, into that bank's range.
+    if (!selectBankOfName(FileNameOf(*path))) {
+        RestorePointer();
+        return;
+    }
+    const BankFileContents contents = readRegisterBank(*path);
+    for (qsizetype k = 0; k < contents.values.size(); ++k)
+        ContReg[static_cast<size_t>(k)]->setCaption(contents.values.at(k));
+    RestorePointer();
+    if (contents.failure) {
+        const QString line26 = phraseLine_ ? phraseLine_(26) : QString();
+        const QString title = line26 + QStringLiteral(" %1 !").arg(contents.failure->number);
+        if (dialogs_ != nullptr)
+            dialogs_->warning(title, contents.failure->description);
+    }
+}
+
+void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
+{
+    Q_UNUSED(shift);
+    Q_UNUSED(x);
+    Q_UNUSED(y);
+    if (index < 0 || index >= GridEntries)
+        return;
+    const QString value = ContReg[static_cast<size_t>(index)]->caption();
+    if (button == Qt::LeftButton) {
+        Text7->setText(decodeRegisterValue(state_.codeTable, value));
+        return;
+    }
+    if (button != Qt::RightButton || M7_ == nullptr)
+        return;
+    MCopie_->setEnabled(isNumeric(value));
+    MColle_->setEnabled(isNumeric(clipboardText()));
+    state_.SelectedRegister = index;
+    // Returns once the menu has closed, after a chosen item's handler has run.
+    M7_->exec(QCursor::pos());
+}
+
+void FichierView::CopyRegister()
+{
+    setClipboardText(ContReg[static_cast<size_t>(state_.SelectedRegister)]->caption());
+}
+
+void FichierView::PasteRegister()
+{
+    ContReg[static_cast<size_t>(state_.SelectedRegister)]->setCaption(
+        RemoveAll(clipboardText(), QStringLiteral(" "), 1));
 }

@@ -2,7 +2,17 @@
 
 #include "platform/controls.h"
 
+#include <QString>
+
 #include <array>
+#include <functional>
+
+class Dialogs;
+class QAction;
+struct FileDialogSettings;
+class QMenu;
+struct HiddenControls;
+struct ModuleState;
 
 // The File frame: register values from text, the register grid, the machine
 // mode with its ranges, and the register bank files.
@@ -11,7 +21,34 @@ class FichierView : public Frame {
 public:
     static constexpr int GridEntries = 30;
 
-    explicit FichierView(QWidget* parent);
+    FichierView(ModuleState& state, HiddenControls& hidden, QWidget* parent);
+
+    // The register value's popup menu, owned by the main window.
+    void setRegisterMenu(QMenu* M7, QAction* MCopie, QAction* MColle);
+    // Where the phrase lines come from (the load error's title begins with line 26).
+    void setPhraseSource(std::function<QString(int)> phraseLine);
+    // The file dialogs and the message box of the register bank files.
+    void setDialogs(Dialogs& dialogs);
+    // Start-up: the 40 TI58C range labels listed, the first one applied.
+    void listTI58CRanges();
+
+    // Click of Command7: TI58C and TI59 mode in turn.
+    void ToggleMachine();
+    // Change and Click of Combo1: numbers the grid and names the bank.
+    void ApplyRegisterRange();
+    // Click of NumReg(index): one box at a time unless TousReg is checked.
+    void SelectSingleRegister(int index);
+    // Click of Command4.
+    void GenerateRegisterValue();
+    // Click of Command5.
+    void SaveRegisterBank();
+    // Click of Command6.
+    void LoadRegisterBank();
+    // MouseDown of ContReg(index): left decodes into Text7, right opens M7.
+    void InspectRegister(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+    // Click of MCopie and MColle on the register last pressed with the right button.
+    void CopyRegister();
+    void PasteRegister();
 
     PictureButton* SSCommand7;
     TextBox* Text7;
@@ -33,4 +70,20 @@ public:
 
     // The place of grid entry i: its check box's left and top in twips.
     static QPoint gridPlace(int entry);
+
+private:
+    void connectHandlers();
+    // The file dialogs' settings common to save and load.
+    FileDialogSettings bankDialogSettings() const;
+    // Selects the range a file name carries and takes its base name into Text8;
+    // false when the name has none in range, or no base name to take.
+    bool selectBankOfName(const QString& fileName);
+
+    ModuleState& state_;
+    HiddenControls& hidden_;
+    QMenu* M7_ = nullptr;
+    QAction* MCopie_ = nullptr;
+    QAction* MColle_ = nullptr;
+    std::function<QString(int)> phraseLine_;
+    Dialogs* dialogs_ = nullptr;
 };

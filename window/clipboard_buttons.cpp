@@ -1,6 +1,8 @@
 #include "window/main_form.h"
 
 #include "platform/clipboard.h"
+#include "platform/text.h"
+#include "registers/fichier_view.h"
 #include "sequences/decod_view.h"
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
@@ -13,6 +15,7 @@ void MainForm::connectClipboardButtons()
     connect(Printer->SSCommand6, &QAbstractButton::clicked, this, &MainForm::CopyPrintSequence);
     connect(Decod->SSCommand4, &QAbstractButton::clicked, this, &MainForm::PasteDecodeText);
     connect(Decod->SSCommand3, &QAbstractButton::clicked, this, &MainForm::CopyDecodedText);
+    connect(Fichier->SSCommand7, &QAbstractButton::clicked, this, &MainForm::PasteRegisterText);
 }
 
 // A paste replaces the box's whole text; a box with a maximum length keeps its first characters.
@@ -44,4 +47,10 @@ void MainForm::PasteDecodeText()
 void MainForm::CopyDecodedText()
 {
     setClipboardText(Decod->Text6->text());
+}
+
+void MainForm::PasteRegisterText()
+{
+    // Register text is trimmed of blanks first; tabs and line breaks stay.
+    Fichier->Text7->setText(trimBlanks(clipboardText()));
 }

@@ -1,10 +1,13 @@
 #include "window/main_form.h"
 
 #include "assets/builtin_pictures.h"
+#include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include "platform/names.h"
 #include "platform/numeric.h"
 #include "registers/fichier_view.h"
+#include "settings/language_form.h"
+#include "settings/settings_file.h"
 #include "sequences/decod_view.h"
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
@@ -32,6 +35,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , programFolder_(programFolder)
+    , dialogs_(std::make_unique<PlatformDialogs>(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kelvatron"));
@@ -44,7 +48,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
 
     Display = new DisplayView(hidden_, client);
     Printer = new PrinterView(state_.codeTable, client);
-    Fichier = new FichierView(client);
+    Fichier = new FichierView(state_, hidden_, client);
     Decod = new DecodView(state_.codeTable, hidden_, client);
     About = new AboutView(client);
     for (QWidget* frame : std::initializer_list<QWidget*>{Printer, Fichier, Decod, About})
@@ -52,10 +56,20 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     Decod->setChartSources(Display->Picture4, Printer->Picture10);
 
     createMenus();
+    Fichier->setRegisterMenu(M7, MCopie, MColle);
+    Fichier->setPhraseSource([this](int line) { return phraseLine(line); });
+    Fichier->setDialogs(*dialogs_);
     connectClipboardButtons();
+    connectAppearanceChoosers();
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::setDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    dialogs_ = std::move(dialogs);
+    Fichier->setDialogs(*dialogs_);
+}
 
 void MainForm::createMenus()
 {
@@ -88,16 +102,17 @@ void MainForm::StartUp()
     About->Label18->setCaption(QStringLiteral("Version 2019.10.10"));
     OP_init();
     Printer->PC100->setCaption(QString(QChar(13)));
-    // The settings are read and the phrases applied here.
+    ReadSettings(programFolder_, state_);
+    LoadPhrases();
     if (state_.DigitsOptionVisible) {
         Printer->nbchif->show();
         Display->nbchiff->show();
     }
-    // The register ranges are listed and the first one applied here.
+    Fichier->listTI58CRanges();
     listGlyphFonts();
     for (int i = 1; i <= 26; ++i)
         state_.LetterSlots[static_cast<size_t>(i)] = LetterSlotTable[i];
-    // The skins are listed here.
+    ListSkins();
     if (Display->Combo2->listCount() == 0)
         Display->Combo2->hide();
     if (Decod->Combo4->listCount() == 0)
@@ -160,8 +175,14 @@ void MainForm::ShowFrame(int Index)
         {},
         {About, Display, Fichier, Printer, Decod},
     };
-    if (Index < 1 || Index > 6 || Index == 5)
-        return; // the language window joins here
+    if (Index == 5) {
+        // However the window closed, the phrases are read again.
+        showLanguageForm();
+        LoadPhrases();
+        return;
+    }
+    if (Index < 1 || Index > 6)
+        return;
     orders[Index][0]->show();
     for (int i = 1; i < 5; ++i)
         orders[Index][i]->hide();
@@ -182,5 +203,5 @@ void MainForm::closeEvent(QCloseEvent* event)
 void MainForm::ShutDown(int& Cancel)
 {
     Cancel = 0;
-    // The settings are written here.
+    WriteSettings(programFolder_, state_);
 }

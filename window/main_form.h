@@ -6,13 +6,16 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QMenu;
 class AboutView;
+class Dialogs;
 class DecodView;
 class DisplayView;
 class FichierView;
+class LanguageForm;
 class PrinterView;
 
 // The program's one main window: the menu, the five views, one shown at a
@@ -36,9 +39,23 @@ public:
     void CopyPrintSequence();
     void PasteDecodeText();
     void CopyDecodedText();
+    void PasteRegisterText();
+
+    // Settings, language and appearance.
+    // Reads the phrase file of the language code and sets the captions from it.
+    void LoadPhrases();
+    // Lists the skins in the skin choosers.
+    void ListSkins();
+    // Shows the language window modally; returns once it has closed.
+    void showLanguageForm();
+    // Line n of the phrase list in use; the empty text when there is none.
+    QString phraseLine(int line) const;
 
     // Fills the code table.
     void OP_init();
+
+    // The file dialogs and the message box; tests put scripted ones in their place.
+    void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
     ModuleState& moduleState() { return state_; }
     HiddenControls& hiddenControls() { return hidden_; }
@@ -70,8 +87,12 @@ private:
     void connectClipboardButtons();
     void placeWindow();
     void listGlyphFonts();
+    void connectAppearanceChoosers();
 
     QString programFolder_;
     ModuleState state_;
     HiddenControls hidden_;
+    // Made at its first use and discarded whenever its window closes.
+    std::unique_ptr<LanguageForm> languageForm_;
+    std::unique_ptr<Dialogs> dialogs_;
 };

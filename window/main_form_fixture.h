@@ -8,17 +8,30 @@
 
 #include <memory>
 
-// A started main window on an empty program folder, shown so that clicks reach it.
-class MainFormFixture : public ::testing::Test {
+// An empty program folder: a test puts the fixture files it needs there, then
+// starts the main window on it and shows it, so that clicks reach it.
+class ProgramFolderFixture : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    MainForm& startForm()
     {
-        ASSERT_TRUE(folder.isValid());
         form = std::make_unique<MainForm>(folder.path());
         form->StartUp();
         form->show();
+        return *form;
     }
 
     QTemporaryDir folder;
     std::unique_ptr<MainForm> form;
+};
+
+// A main window started on an empty program folder.
+class MainFormFixture : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        startForm();
+    }
 };

@@ -1,4 +1,5 @@
 #include "window/main_form.h"
+#include "window/main_form_fixture.h"
 
 #include "platform/geometry.h"
 #include "registers/fichier_view.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,21 +24,9 @@
 
 namespace {
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public ProgramFolderFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
-    MainForm& startForm()
-    {
-        form = std::make_unique<MainForm>(folder.path());
-        form->StartUp();
-        return *form;
-    }
-
     void makeFolder(const QString& path) { ASSERT_TRUE(QDir(folder.path()).mkpath(path)); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<MainForm> form;
 };
 
 bool sameImage(const QPixmap& a, const QPixmap& b)
@@ -262,7 +252,11 @@ TEST_F(MainFormTest, ShowFrameShowsOneViewAndHidesTheOthers)
                 EXPECT_EQ(!frame->isHidden(), frame == shown) << index << " " << other;
         }
     }
-    // The language item leaves the views as they are.
+    // The language item leaves the views as they are, however its window closes.
+    QTimer::singleShot(0, &f, [] {
+        if (QWidget* window = QApplication::activeModalWidget())
+            window->close();
+    });
     f.ShowFrame(5);
     EXPECT_FALSE(f.About->isHidden());
     EXPECT_TRUE(f.Display->isHidden());
@@ -317,8 +311,11 @@ TEST_F(MainFormTest, FontFoldersAreListedSortedIgnoringCase)
 
 TEST_F(MainFormTest, DigitTogglesShowWhenTheSettingAsks)
 {
+    QFile settings(QDir(folder.path()).filePath(QStringLiteral("Zandrel.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[OPTIONS]\r\nDigits=visible\r\n");
+    settings.close();
     form = std::make_unique<MainForm>(folder.path());
-    form->moduleState().DigitsOptionVisible = true;
     form->StartUp();
     EXPECT_FALSE(form->Display->nbchiff->isHidden());
     EXPECT_FALSE(form->Printer->nbchif->isHidden());

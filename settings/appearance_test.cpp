@@ -1,0 +1,303 @@
+#include "assets/builtin_pictures.h"
+#include "platform/controls.h"
+#include "sequences/decod_view.h"
+#include "sequences/display_view.h"
+#include "settings/appearance.h"
+#include "settings/settings_test_support.h"
+#include "window/glyph_set.h"
+#include "window/main_form.h"
+#include "window/main_form_fixture.h"
+
+#include "platform/test_printers.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::array<int, 27> StandardLetterSlots = {0,  13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 30,
+                                                     31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46};
+
+// A picture of one colour that tells which file it came from.
+QImage plainImage(const QSize& size, const QString& seed)
+{
+    QImage image(size, QImage::Format_RGB888);
+    const size_t h = qHash(seed);
+    image.fill(QColor(int(h & 0xff), int((h >> 8) & 0xff), int((h >> 16) & 0xff)));
+    return image;
+}
+
+void writeBitmap(const QString& folder, const QString& relativePath, const QImage& image)
+{
+    const QString path = QDir(folder).filePath(relativePath);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(image.save(path, "BMP"));
+}
+
+bool same(const QPixmap& picture, const QImage& image)
+{
+    return !picture.isNull()
+           && picture.toImage().convertToFormat(QImage::Format_RGB888) == image.convertToFormat(QImage::Format_RGB888);
+}
+
+// A pick from the chooser's list, as the user makes it.
+void pick(ComboBox* combo, int index)
+{
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+class AppearanceTest : public ProgramFolderFixture {
+protected:
+    // The Decode frame in its display view, where its choosers show.
+    void showDecodeDisplayView()
+    {
+        form->ShowFrame(4);
+        QTest::mouseClick(form->Decod->OptDec[0], Qt::LeftButton);
+        ASSERT_TRUE(form->Decod->OptDec[0]->value());
+    }
+};
+
+TEST_F(AppearanceTest, SkinsAreListedInBothChoosers)
+{
+    const struct {
+        const char* name;
+        const char* skinsFolder;   // nullptr: no Skins folder
+        QStringList files;
+        QStringList listed;
+    } cases[] = {
+        {"no Skins folder", nullptr, {}, {}},
+        {"empty Skins folder", "Skins", {}, {}},
+        {"skin with its background", "Skins", {"Blue2.bmp", "Blue1.bmp"}, {"Blue"}},
+        {"capitals", "Skins", {"BLUE2.BMP"}, {"BLUE"}},
+        {"cut at the first 2.", "Skins", {"Sky2.2.bmp"}, {"Sky"}},
+        {"empty name", "Skins", {"2.bmp"}, {""}},
+        {"background alone", "Skins", {"Blue1.bmp"}, {}},
+        {"sorted ignoring case", "Skins", {"C2.bmp", "b2.bmp", "A2.bmp"}, {"A", "b", "C"}},
+        {"leading blank kept", "Skins", {" Pad2.bmp"}, {" Pad"}},
+        {"hidden and other files left out", "Skins", {".Hidden2.bmp", "x2.png", "y2.bmp.txt"}, {}},
+        {"folder found ignoring case", "sKINS", {"Red2.bmp"}, {"Red"}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir caseFolder;
+        ASSERT_TRUE(caseFolder.isValid());
+        if (c.skinsFolder != nullptr) {
+            ASSERT_TRUE(QDir(caseFolder.path()).mkpath(QString::fromLatin1(c.skinsFolder)));
+        }
+        for (const QString& file : c.files)
+            writeFixture(caseFolder.path(), QString::fromLatin1(c.skinsFolder) + QLatin1Char('/') + file, "BM");
+        MainForm f(caseFolder.path());
+        f.StartUp();
+        EXPECT_EQ(f.Display->Combo2->listItems(), c.listed) << c.name;
+        EXPECT_EQ(f.Decod->Combo4->listItems(), c.listed) << c.name;
+        EXPECT_EQ(f.Display->Combo2->isHidden(), c.listed.isEmpty()) << c.name;
+        EXPECT_EQ(f.Display->Combo2->text(), QString()) << c.name;
+        EXPECT_TRUE(same(f.Display->Picture3->picture(), BuiltinPictures::displayPanel().toImage())) << c.name;
+    }
+}
+
+TEST_F(AppearanceTest, PickingASkinChangesBothPanels)
+{
+    const QImage blue = plainImage(QSize(354, 159), QStringLiteral("blue"));
+    const QImage pad = plainImage(QSize(354, 159), QStringLiteral("pad"));
+    const QImage unnamed = plainImage(QSize(354, 159), QStringLiteral("unnamed"));
+    writeFixture(folder.path(), QStringLiteral("Skins/BLUE2.BMP"), "not read");
+    writeBitmap(folder.path(), QStringLiteral("Skins/blue1.bmp"), blue);
+    writeFixture(folder.path(), QStringLiteral("Skins/ Pad2.bmp"), "");
+    writeBitmap(folder.path(), QStringLiteral("Skins/pad1.BMP"), pad);
+    writeFixture(folder.path(), QStringLiteral("Skins/2.bmp"), "");
+    writeBitmap(folder.path(), QStringLiteral("Skins/1.bmp"), unnamed);
+    writeFixture(folder.path(), QStringLiteral("Skins/Lost2.bmp"), "");
+    writeFixture(folder.path(), QStringLiteral("Skins/Broken2.bmp"), "");
+    writeFixture(folder.path(), QStringLiteral("Skins/Broken1.bmp"), "no bitmap here");
+    MainForm& f = startForm();
+    // The blank sorts before the digit.
+    ASSERT_EQ(f.Display->Combo2->listItems(), (QStringList{" Pad", "", "BLUE", "Broken", "Lost"}));
+
+    const struct {
+        int item;
+        bool fromDecode;
+        const QImage* background;   // nullptr: both panels keep the previous one
+    } picks[] = {
+        {2, false, &blue},
+        {3, false, nullptr},
+        {0, true, &pad},
+        {4, true, nullptr},
+        {1, false, &unnamed},
+    };
+    QImage shown = BuiltinPictures::displayPanel().toImage();
+    for (const auto& p : picks) {
+        ComboBox* clicked = p.fromDecode ? f.Decod->Combo4 : f.Display->Combo2;
+        ComboBox* other = p.fromDecode ? f.Display->Combo2 : f.Decod->Combo4;
+        if (p.fromDecode)
+            showDecodeDisplayView();
+        else
+            f.ShowFrame(1);
+        pick(clicked, p.item);
+        const QString name = f.Display->Combo2->listItems().at(p.item);
+        if (p.background != nullptr)
+            shown = *p.background;
+        EXPECT_TRUE(same(f.Display->Picture3->picture(), shown)) << name.toStdString();
+        EXPECT_TRUE(same(f.Decod->Picture5->picture(), shown)) << name.toStdString();
+        EXPECT_EQ(clicked->text(), name);
+        EXPECT_EQ(other->text(), name);
+    }
+}
+
+TEST_F(AppearanceTest, OnlyAPickAppliesASkin)
+{
+    writeFixture(folder.path(), QStringLiteral("Skins/Blue2.bmp"), "");
+    writeBitmap(folder.path(), QStringLiteral("Skins/Blue1.bmp"), plainImage(QSize(354, 159), QStringLiteral("b")));
+    MainForm& f = startForm();
+    const QImage builtIn = BuiltinPictures::displayPanel().toImage();
+
+    QTest::keyClicks(f.Display->Combo2->lineEdit(), QStringLiteral("Blue"));
+    f.Decod->Combo4->setText(QStringLiteral("Blue"));
+    EXPECT_TRUE(same(f.Display->Picture3->picture(), builtIn));
+    EXPECT_TRUE(same(f.Decod->Picture5->picture(), builtIn));
+    EXPECT_EQ(f.Decod->Combo4->text(), QStringLiteral("Blue"));
+}
+
+TEST_F(AppearanceTest, ASmallBackgroundCoversOnlyThePanelsCorner)
+{
+    const QImage small = plainImage(QSize(200, 100), QStringLiteral("small"));
+    writeFixture(folder.path(), QStringLiteral("Skins/Small2.bmp"), "");
+    writeBitmap(folder.path(), QStringLiteral("Skins/Small1.bmp"), small);
+    MainForm& f = startForm();
+    // The Decode frame's panel takes the skin out of sight, in the printer view.
+    f.ShowFrame(4);
+    ASSERT_TRUE(f.Decod->Picture5->isHidden());
+    f.ShowFrame(1);
+    pick(f.Display->Combo2, 0);
+
+    for (PictureBox* panel : {f.Display->Picture3, f.Decod->Picture5}) {
+        EXPECT_EQ(panel->size(), QSize(354, 159));
+        EXPECT_TRUE(same(panel->picture(), small));
+    }
+    const QImage drawn = f.Display->Picture3->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(10, 10), small.pixelColor(0, 0));
+    EXPECT_EQ(drawn.pixelColor(20, 150), f.Display->Picture3->palette().color(QPalette::Base));
+}
+
+// Which file's picture each slot of the glyph set holds after a font load.
+struct FontCase {
+    const char* name;
+    QStringList files;
+    std::map<int, QString> loaded;   // slot -> file; every other slot keeps its glyph
+};
+
+TEST(GlyphFont, FilesFillTheirSlots)
+{
+    const FontCase cases[] = {
+        {"blank alone", {"0.bmp"}, {{0, "0.bmp"}}},
+        {"letters by their number", {"0.bmp", "1.bmp", "13.bmp", "26.bmp"}, {{0, "0.bmp"}, {13, "1.bmp"}, {30, "13.bmp"}, {46, "26.bmp"}}},
+        {"signs by their code", {"0.bmp", "47.bmp", "52.bmp", "64.bmp", "77.bmp"},
+         {{0, "0.bmp"}, {47, "47.bmp"}, {52, "52.bmp"}, {64, "64.bmp"}, {77, "77.bmp"}}},
+        {"numbers without a slot", {"0.bmp", "48.bmp", "50.bmp", "74.bmp", "96.bmp"}, {{0, "0.bmp"}}},
+        {"digits", {"0.bmp", "d0.bmp", "d6.bmp", "d7.bmp", "d9.bmp"},
+         {{0, "0.bmp"}, {1, "d0.bmp"}, {7, "d6.bmp"}, {10, "d7.bmp"}, {12, "d9.bmp"}}},
+        {"five signs after the codes", {"0.bmp", "71.bmp", "27.bmp", "28.bmp", "51.bmp", "29.bmp", "30.bmp", "31.bmp"},
+         {{0, "0.bmp"}, {71, "27.bmp"}, {73, "28.bmp"}, {51, "29.bmp"}, {20, "30.bmp"}, {40, "31.bmp"}}},
+        {"a code alone keeps its file", {"0.bmp", "71.bmp", "73.bmp"}, {{0, "0.bmp"}, {71, "71.bmp"}, {73, "73.bmp"}}},
+        {"leading zeros are other names", {"0.bmp", "01.bmp", "d01.bmp", "013.bmp"}, {{0, "0.bmp"}}},
+        {"capitals are found", {"0.BMP", "D7.BMP", "5.Bmp"}, {{0, "0.BMP"}, {10, "D7.BMP"}, {17, "5.Bmp"}}},
+        {"no blank, no font", {"13.bmp", "d0.bmp"}, {}},
+    };
+    for (const FontCase& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const QString& file : c.files)
+            writeBitmap(folder.path(), file, plainImage(QSize(24, 48), file));
+        GlyphSet glyphs;
+        LoadGlyphFont(folder.path() + QLatin1Char('/'), glyphs, StandardLetterSlots);
+        for (int slot : GlyphSet::allSlots()) {
+            const auto it = c.loaded.find(slot);
+            const QImage expected = it != c.loaded.end() ? plainImage(QSize(24, 48), it->second)
+                                                         : BuiltinPictures::glyph(slot).toImage();
+            EXPECT_TRUE(same(glyphs.Lettre(slot), expected)) << c.name << ", slot " << slot;
+        }
+    }
+}
+
+TEST(GlyphFont, AnUnreadableBlankStillLetsTheOthersLoad)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeFixture(folder.path(), QStringLiteral("0.bmp"), "not a bitmap");
+    const QImage zero = plainImage(QSize(24, 48), QStringLiteral("zero"));
+    writeBitmap(folder.path(), QStringLiteral("d0.bmp"), zero);
+    writeFixture(folder.path(), QStringLiteral("d1.bmp"), "not a bitmap either");
+    GlyphSet glyphs;
+    LoadGlyphFont(folder.path() + QLatin1Char('/'), glyphs, StandardLetterSlots);
+    EXPECT_TRUE(same(glyphs.Lettre(0), BuiltinPictures::glyph(0).toImage()));
+    EXPECT_TRUE(same(glyphs.Lettre(1), zero));
+    EXPECT_TRUE(same(glyphs.Lettre(2), BuiltinPictures::glyph(2).toImage()));
+}
+
+TEST_F(AppearanceTest, PickingAFontResetsBothPreviews)
+{
+    const QImage bigBlank = plainImage(QSize(24, 48), QStringLiteral("big blank"));
+    const QImage padBlank = plainImage(QSize(24, 48), QStringLiteral("pad blank"));
+    const QImage padZero = plainImage(QSize(24, 48), QStringLiteral("pad zero"));
+    writeBitmap(folder.path(), QStringLiteral("Fonts/Big/0.bmp"), bigBlank);
+    writeBitmap(folder.path(), QStringLiteral("Fonts/ Pad/0.bmp"), plainImage(QSize(24, 48), QStringLiteral("never")));
+    writeBitmap(folder.path(), QStringLiteral("Fonts/pad/0.bmp"), padBlank);
+    writeBitmap(folder.path(), QStringLiteral("Fonts/pad/D0.BMP"), padZero);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Fonts/Empty")));
+    MainForm& f = startForm();
+    ASSERT_EQ(f.Display->Combo3->listItems(), (QStringList{" Pad", "Big", "Empty", "pad"}));
+    const GlyphSet& glyphs = f.hiddenControls().Lettre;
+    const QImage builtInZero = BuiltinPictures::glyph(1).toImage();
+
+    const auto expectPreviews = [&](const QImage& blank, const QImage& zero, const char* when) {
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_TRUE(same(f.Display->D[size_t(i)]->picture(), blank)) << when << ", D(" << i << ")";
+            EXPECT_TRUE(same(f.Decod->Dc[size_t(i)]->picture(), blank)) << when << ", Dc(" << i << ")";
+        }
+        EXPECT_TRUE(same(f.Display->D[9]->picture(), zero)) << when;
+        EXPECT_TRUE(same(f.Decod->Dc[9]->picture(), zero)) << when;
+    };
+
+    // A generated sequence fills the preview; a pick resets it.
+    QTest::keyClicks(f.Display->Text2, QStringLiteral("HELLO"));
+    QTest::mouseClick(f.Display->Command1, Qt::LeftButton);
+    ASSERT_FALSE(same(f.Display->D[0]->picture(), BuiltinPictures::glyph(0).toImage()));
+
+    pick(f.Display->Combo3, 1);
+    EXPECT_EQ(f.Decod->Combo5->text(), QStringLiteral("Big"));
+    EXPECT_TRUE(same(glyphs.Lettre(0), bigBlank));
+    expectPreviews(bigBlank, builtInZero, "Big");
+
+    // The name without its blank finds the folder "pad"; the other chooser shows it trimmed.
+    showDecodeDisplayView();
+    pick(f.Decod->Combo5, 0);
+    EXPECT_EQ(f.Display->Combo3->text(), QStringLiteral("Pad"));
+    EXPECT_EQ(f.Decod->Combo5->text(), QStringLiteral(" Pad"));
+    expectPreviews(padBlank, padZero, " Pad");
+
+    // No blank's file: nothing loads, the previews still reset with the glyphs in place.
+    QTest::keyClicks(f.Decod->Text6, QStringLiteral("1"));
+    pick(f.Decod->Combo5, 2);
+    EXPECT_EQ(f.Display->Combo3->text(), QStringLiteral("Empty"));
+    expectPreviews(padBlank, padZero, "Empty");
+
+    // Typing a name, or a text set by code, loads nothing.
+    f.ShowFrame(1);
+    f.Display->Combo3->lineEdit()->clear();
+    QTest::keyClicks(f.Display->Combo3->lineEdit(), QStringLiteral("Big"));
+    f.Decod->Combo5->setText(QStringLiteral("Big"));
+    EXPECT_TRUE(same(glyphs.Lettre(0), padBlank));
+}
+
+} // namespace

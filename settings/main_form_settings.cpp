@@ -1,0 +1,114 @@
+#include "window/main_form.h"
+
+#include "platform/names.h"
+#include "platform/text.h"
+#include "platform/text_file.h"
+#include "registers/fichier_view.h"
+#include "sequences/decod_view.h"
+#include "sequences/display_view.h"
+#include "sequences/preview_cells.h"
+#include "sequences/printer_view.h"
+#include "settings/appearance.h"
+#include "settings/language_form.h"
+#include "window/about_view.h"
+
+#include <QAction>
+#include <QDir>
+
+namespace {
+
+// The code is used whole in the file's name; a code that would reach into
+// another folder names no phrase file at all.
+bool namesAPhraseFile(const QString& code)
+{
+    return !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('\\')) && !code.contains(QChar(0));
+}
+
+} // namespace
+
+void MainForm::LoadPhrases()
+{
+    const QString code = state_.LanguageCode;
+    if (!namesAPhraseFile(code))
+        return;
+    const QString path = findEntryIgnoringCase(programFolder_, QStringLiteral("vakel") + code + QStringLiteral(".lan"));
+    if (path.isEmpty())
+        return;
+    const auto lines = readTextLines(path);
+    if (!lines)
+        return;
+    if (!languageForm_)
+        languageForm_ = std::make_unique<LanguageForm>(programFolder_, state_, this);
+    languageForm_->Phrases = *lines;
+
+    const LanguageForm& phrases = *languageForm_;
+    M[5]->setText(phrases.phrase(0));
+    setWindowTitle(phrases.phrase(1));
+    Display->setCaption(phrases.phrase(2));
+    M[1]->setText(phrases.phrase(2));
+    Decod->OptDec[0]->setText(phrases.phrase(2));
+    Printer->setCaption(phrases.phrase(3));
+    M[2]->setText(phrases.phrase(3));
+    Decod->OptDec[1]->setText(phrases.phrase(3));
+    Display->Command1->setCaption(phrases.phrase(4));
+    Printer->Command2->setCaption(phrases.phrase(4));
+    Fichier->Command4->setCaption(phrases.phrase(4));
+    About->Lang12->setCaption(phrases.phrase(5));
+    About->Label2->setCaption(phrases.phrase(6));
+    About->Lang14->setCaption(phrases.phrase(7));
+    M[4]->setText(phrases.phrase(8));
+    Decod->setCaption(phrases.phrase(8));
+    Decod->Command3->setCaption(phrases.phrase(9));
+    M[3]->setText(phrases.phrase(10));
+    Fichier->setCaption(phrases.phrase(10));
+    Fichier->Label1->setCaption(phrases.phrase(11));
+    Fichier->Label6->setCaption(phrases.phrase(12));
+    Fichier->Command5->setCaption(phrases.phrase(13));
+    Fichier->Command6->setCaption(phrases.phrase(14));
+    MCopie->setText(phrases.phrase(15));
+    MColle->setText(phrases.phrase(16));
+}
+
+void MainForm::showLanguageForm()
+{
+    if (!languageForm_)
+        languageForm_ = std::make_unique<LanguageForm>(programFolder_, state_, this);
+    languageForm_->exec();
+    // However it closed, the window and its phrases are gone.
+    languageForm_.reset();
+}
+
+QString MainForm::phraseLine(int line) const
+{
+    return languageForm_ ? languageForm_->phrase(line) : QString();
+}
+
+void MainForm::ListSkins()
+{
+    Display->Combo2->clearList();
+    Decod->Combo4->clearList();
+    for (const QString& name : skinNames(programFolder_)) {
+        Display->Combo2->addListItem(name);
+        Decod->Combo4->addListItem(name);
+    }
+}
+
+void MainForm::connectAppearanceChoosers()
+{
+    // Only a pick from a list applies a skin or a font; typing and the text
+    // that the other chooser is given run nothing.
+    connect(Display->Combo2, &ComboBox::click, this,
+            [this] { ApplySkin(programFolder_, Display->Combo2, Decod->Combo4, Display->Picture3, Decod->Picture5); });
+    connect(Decod->Combo4, &ComboBox::click, this,
+            [this] { ApplySkin(programFolder_, Decod->Combo4, Display->Combo2, Display->Picture3, Decod->Picture5); });
+
+    const auto ApplyFont = [this](ComboBox* clicked, ComboBox* other) {
+        const QString name = trimBlanks(clicked->text());
+        LoadGlyphFont(glyphFontFolder(programFolder_, name), hidden_.Lettre, state_.LetterSlots);
+        other->setText(name);
+        resetPreviewCells(Display->D, hidden_.Lettre);
+        resetPreviewCells(Decod->Dc, hidden_.Lettre);
+    };
+    connect(Display->Combo3, &ComboBox::click, this, [this, ApplyFont] { ApplyFont(Display->Combo3, Decod->Combo5); });
+    connect(Decod->Combo5, &ComboBox::click, this, [this, ApplyFont] { ApplyFont(Decod->Combo5, Display->Combo3); });
+}
