@@ -71,33 +71,20 @@ BankFileFailure tooManyValuesFailure()
 
 BankFileContents parseRegisterBank(const QString& text)
 {
+    // A field ends at a comma or at a line end; each piece in front of a "#" is a value.
     BankFileContents contents;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    auto takeField = [&](qsizetype end) {
-        QStringView field = QStringView(text).mid(start, end - start);
-        for (qsizetype hash = field.indexOf(QLatin1Char('#')); hash >= 0; hash = field.indexOf(QLatin1Char('#'))) {
-            if (contents.values.size() == BankFileMaxValues) {
-                contents.failure = tooManyValuesFailure();
-                return false;
+    for (const QString& line : splitTextLines(text)) {
+        for (QStringView field : QStringView(line).split(QLatin1Char(','))) {
+            for (qsizetype hash = field.indexOf(QLatin1Char('#')); hash >= 0; hash = field.indexOf(QLatin1Char('#'))) {
+                if (contents.values.size() == BankFileMaxValues) {
+                    contents.failure = tooManyValuesFailure();
+                    return contents;
+                }
+                contents.values.append(field.left(hash).toString());
+                field = field.mid(hash + 1);
             }
-            contents.values.append(field.left(hash).toString());
-            field = field.mid(hash + 1);
         }
-        return true;
-    };
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char(',') && c != QLatin1Char('\r'))
-            continue;
-        if (!takeField(i))
-            return contents;
-        if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
     }
-    if (start < size)
-        takeField(size);
     return contents;
 }
 

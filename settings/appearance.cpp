@@ -51,13 +51,12 @@ void ApplySkin(const QString& programFolder, const ComboBox* clicked, ComboBox* 
 {
     const QString skins = findEntryIgnoringCase(programFolder, QStringLiteral("Skins"));
     const QString background = trimBlanks(clicked->text()) + QStringLiteral("1.bmp");
-    // Each panel loads the file for itself, so one failed load leaves only its panel as it was.
-    const QPixmap first = skins.isEmpty() ? QPixmap() : loadPicture(skins, background);
-    if (!first.isNull())
-        Picture3->setPicture(first);
-    const QPixmap second = skins.isEmpty() ? QPixmap() : loadPicture(skins, background);
-    if (!second.isNull())
-        Picture5->setPicture(second);
+    // A picture that does not load leaves both panels as they were.
+    const QPixmap picture = skins.isEmpty() ? QPixmap() : loadPicture(skins, background);
+    if (!picture.isNull()) {
+        Picture3->setPicture(picture);
+        Picture5->setPicture(picture);
+    }
     other->setText(clicked->text());
 }
 
