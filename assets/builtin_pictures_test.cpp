@@ -1,6 +1,6 @@
 #include "assets/builtin_pictures.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // How long the decoder takes on large pasted key texts: it must stay linear.
 
 #include "codes/code_table.h"
+#include "common/remove_all.h"
 #include "sequences/decoder.h"
 #include "sequences/display_sequence.h"
 #include "sequences/print_sequence.h"

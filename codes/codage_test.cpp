@@ -1,7 +1,7 @@
 #include "codes/codage.h"
 #include "codes/code_table.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "codes/code_table.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

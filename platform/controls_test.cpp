@@ -1,7 +1,7 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "platform/dialogs.h"
 
-#include "platform/test_printers.h"
-#include "registers/modal_driver.h"
+#include "testing/test_printers.h"
+#include "testing/modal_driver.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

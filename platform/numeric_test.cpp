@@ -1,7 +1,7 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

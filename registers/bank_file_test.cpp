@@ -1,6 +1,6 @@
 #include "registers/bank_file.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 #include "platform/text_file.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "registers/fichier_view_fixture.h"
+#include "testing/fichier_view_fixture.h"
 
 #include "platform/text_file.h"
 

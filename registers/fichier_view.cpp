@@ -8,11 +8,11 @@
 #include "registers/bank_file.h"
 #include "registers/register_ranges.h"
 #include "registers/register_value.h"
-#include "sequences/decoder.h"
-#include "window/hidden_controls.h"
-#include "window/module_state.h"
-#include "window/path_functions.h"
-#include "window/pointer.h"
+#include "common/remove_all.h"
+#include "common/hidden_controls.h"
+#include "common/module_state.h"
+#include "common/path_functions.h"
+#include "common/pointer.h"
 
 #include <QAction>
 #include <QCoreApplication>

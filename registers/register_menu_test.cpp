@@ -1,7 +1,7 @@
-#include "registers/fichier_view_fixture.h"
+#include "testing/fichier_view_fixture.h"
 
 #include "platform/clipboard.h"
-#include "registers/modal_driver.h"
+#include "testing/modal_driver.h"
 
 #include <QAction>
 #include <QMenu>

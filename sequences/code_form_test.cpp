@@ -2,7 +2,7 @@
 
 #include "codes/codage.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,6 @@
 
 // Decode view: a calculator key sequence back to the 20-character print line.
 
-// Removes count characters at the first occurrence of search, then searches
-// again from the start, until no occurrence is left. search must not be empty
-// and count must be at least 1. For a given search text the cost grows
-// linearly with the text; a one-character search with count 1 is one pass.
-QString RemoveAll(const QString& text, const QString& search, int count);
-
 // Steps that make the key text ready: trimmed, upper-cased, carriage returns,
 // line feeds and blanks removed, then every digit followed by a blank and every
 // OP group written as its two tokens; trimmed, with three blanks appended.

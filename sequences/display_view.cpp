@@ -4,7 +4,7 @@
 #include "codes/codage.h"
 #include "sequences/display_sequence.h"
 #include "sequences/preview_cells.h"
-#include "window/hidden_controls.h"
+#include "common/hidden_controls.h"
 
 DisplayView::DisplayView(HiddenControls& hidden, QWidget* parent)
     : Frame(parent)

@@ -1,8 +1,8 @@
 #include "sequences/display_view.h"
 
-#include "window/main_form_fixture.h"
+#include "testing/main_form_fixture.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QTest>
 

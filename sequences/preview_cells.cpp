@@ -1,6 +1,6 @@
 #include "sequences/preview_cells.h"
 
-#include "window/glyph_set.h"
+#include "common/glyph_set.h"
 
 std::array<PictureBox*, 10> createPreviewCells(QWidget* panel, const char* arrayName)
 {

@@ -1,6 +1,6 @@
 #include "sequences/print_sequence.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

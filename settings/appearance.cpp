@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 #include "platform/names.h"
 #include "platform/text.h"
-#include "window/glyph_set.h"
+#include "common/glyph_set.h"
 
 #include <QDir>
 #include <QFile>

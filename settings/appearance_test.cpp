@@ -3,12 +3,12 @@
 #include "sequences/decod_view.h"
 #include "sequences/display_view.h"
 #include "settings/appearance.h"
-#include "settings/settings_test_support.h"
-#include "window/glyph_set.h"
+#include "testing/settings_test_support.h"
+#include "common/glyph_set.h"
 #include "window/main_form.h"
-#include "window/main_form_fixture.h"
+#include "testing/main_form_fixture.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QAbstractItemView>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/names.h"
-#include "window/module_state.h"
+#include "common/module_state.h"
 
 #include <QKeyEvent>
 #include <QPalette>

@@ -4,12 +4,12 @@
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
 #include "settings/language_form.h"
-#include "settings/settings_test_support.h"
+#include "testing/settings_test_support.h"
 #include "window/about_view.h"
 #include "window/main_form.h"
-#include "window/main_form_fixture.h"
+#include "testing/main_form_fixture.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QAction>
 #include <QApplication>

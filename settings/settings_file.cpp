@@ -3,7 +3,7 @@
 #include "platform/names.h"
 #include "platform/profile.h"
 #include "platform/text.h"
-#include "window/module_state.h"
+#include "common/module_state.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,11 +2,11 @@
 
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
-#include "settings/settings_test_support.h"
+#include "testing/settings_test_support.h"
 #include "window/main_form.h"
-#include "window/module_state.h"
+#include "common/module_state.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QTemporaryDir>
 

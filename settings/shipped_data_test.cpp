@@ -4,7 +4,7 @@
 #include "sequences/display_view.h"
 #include "window/main_form.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QAbstractItemView>
 #include <QDir>

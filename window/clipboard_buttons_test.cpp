@@ -3,9 +3,9 @@
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
 
-#include "window/main_form_fixture.h"
+#include "testing/main_form_fixture.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QApplication>
 #include <QClipboard>

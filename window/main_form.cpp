@@ -12,7 +12,7 @@
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
 #include "window/about_view.h"
-#include "window/path_functions.h"
+#include "common/path_functions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/hidden_controls.h"
-#include "window/module_state.h"
+#include "common/hidden_controls.h"
+#include "common/module_state.h"
 
 #include <QMainWindow>
 

@@ -1,5 +1,5 @@
 #include "window/main_form.h"
-#include "window/main_form_fixture.h"
+#include "testing/main_form_fixture.h"
 
 #include "platform/geometry.h"
 #include "registers/fichier_view.h"
@@ -8,7 +8,7 @@
 #include "sequences/printer_view.h"
 #include "window/about_view.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <QApplication>
 #include <QDir>

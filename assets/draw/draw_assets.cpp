@@ -4,7 +4,7 @@
 //     kelvatron_draw_assets --samples <data-folder>
 // A picture is changed by changing its drawing and running this again.
 
-#include "assets/drawing.h"
+#include "assets/draw/drawing.h"
 #include "assets/glyph_slots.h"
 
 #include "codes/code_table.h"

@@ -1,9 +1,9 @@
-#include "window/pointer.h"
+#include "common/pointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/pointer.h"
+#include "common/pointer.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "window/glyph_set.h"
+#include "common/glyph_set.h"
 
 #include "assets/builtin_pictures.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/glyph_set.h"
+#include "common/glyph_set.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "window/path_functions.h"
+#include "common/path_functions.h"
 
-#include "platform/test_printers.h"
+#include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 

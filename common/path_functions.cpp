@@ -1,4 +1,4 @@
-#include "window/path_functions.h"
+#include "common/path_functions.h"
 
 QString FileNameOf(const QString& path)
 {

@@ -1,4 +1,4 @@
-#include "assets/drawing.h"
+#include "assets/draw/drawing.h"
 
 #include "codes/code_table.h"
 
