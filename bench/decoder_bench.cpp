@@ -37,11 +37,11 @@ QString keyText(const CodeTable& table, qsizetype length)
             const QString centred = centredPrintText(word);
             std::array<QString, 4> lines;
             for (int i = 1; i <= 4; ++i)
-                lines[static_cast<size_t>(i - 1)] = columnLine(table, centred, i, form);
+                lines[i - 1] = columnLine(table, centred, i, form);
             PrintChecks checks{};
             for (bool& check : checks)
                 check = random() % 3 != 0;
-            sequence = composePrintSequence(lines, checks);
+            sequence = printSequenceOf(lines, checks);
         }
         if (random() % 3 == 0)
             sequence = sequence.toLower();

@@ -22,14 +22,14 @@ bool isCodeDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'
 void CodeTable::fill()
 {
     for (int i = 0; i < Rows * Columns; ++i)
-        cells_[static_cast<size_t>(i)] = QChar(TableText[i]);
+        cells_[i] = QChar(TableText[i]);
     filled_ = true;
 }
 
 QString CodeTable::cell(int row, int column) const
 {
     Q_ASSERT(row >= 0 && row < Rows && column >= 0 && column < Columns);
-    return QString(cells_[static_cast<size_t>(row * Columns + column)]);
+    return QString(cells_[row * Columns + column]);
 }
 
 std::optional<QString> CodeTable::cellForDigits(QChar rowDigit, QChar columnDigit) const
@@ -42,7 +42,7 @@ std::optional<QString> CodeTable::cellForDigits(QChar rowDigit, QChar columnDigi
 std::optional<int> CodeTable::codeOf(QChar character) const
 {
     for (int i = 0; i < Rows * Columns; ++i) {
-        if (cells_[static_cast<size_t>(i)] == character)
+        if (cells_[i] == character)
             return (i / Columns) * 10 + i % Columns;
     }
     return std::nullopt;

@@ -21,13 +21,13 @@ bool GlyphSet::hasSlot(int slot)
     return std::binary_search(all.begin(), all.end(), slot);
 }
 
-QPixmap GlyphSet::Lettre(int slot) const
+QPixmap GlyphSet::glyph(int slot) const
 {
     const auto it = glyphs_.find(slot);
     return it == glyphs_.end() ? QPixmap() : it->second;
 }
 
-void GlyphSet::setLettre(int slot, const QPixmap& picture)
+void GlyphSet::setGlyph(int slot, const QPixmap& picture)
 {
     const auto it = glyphs_.find(slot);
     if (it != glyphs_.end())

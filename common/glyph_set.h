@@ -16,9 +16,9 @@ public:
     static bool hasSlot(int slot);
 
     // The glyph of a slot; a null picture for a number without a slot.
-    QPixmap Lettre(int slot) const;
+    QPixmap glyph(int slot) const;
     // Replaces the glyph of an existing slot; other numbers are ignored.
-    void setLettre(int slot, const QPixmap& picture);
+    void setGlyph(int slot, const QPixmap& picture);
 
 private:
     std::map<int, QPixmap> glyphs_;

@@ -10,6 +10,8 @@
 
 #include <climits>
 
+namespace controls {
+
 
 Frame::Frame(QWidget* parent)
     : QGroupBox(parent)
@@ -348,3 +350,5 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     const QPointF p = event->position() - QPointF(borderWidth(), borderWidth());
     emit mouseDown(event->button(), event->modifiers(), p.x() * TwipsPerPixel, p.y() * TwipsPerPixel);
 }
+
+} // namespace controls

@@ -18,6 +18,8 @@
 
 #include "platform/geometry.h"
 
+namespace controls {
+
 // A frame with a caption; its children are placed from its top-left corner.
 class Frame : public QGroupBox {
     Q_OBJECT
@@ -221,3 +223,5 @@ inline QString elementName(const char* array, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
+
+} // namespace controls

@@ -13,11 +13,13 @@
 
 namespace {
 
+using namespace controls;
+
 TEST(ComboBox, SettingTheTextRaisesChangeOnceAndAddingItemsKeepsIt)
 {
     ComboBox combo;
-    QSignalSpy change(&combo, &ComboBox::change);
-    QSignalSpy click(&combo, &ComboBox::click);
+    QSignalSpy change(&combo, &controls::ComboBox::change);
+    QSignalSpy click(&combo, &controls::ComboBox::click);
 
     combo.addListItem(QStringLiteral("000 - 024"));
     combo.addListItem(QStringLiteral("025 - 049"));
@@ -25,7 +27,7 @@ TEST(ComboBox, SettingTheTextRaisesChangeOnceAndAddingItemsKeepsIt)
     EXPECT_EQ(change.count(), 0);
 
     QString seenInHandler;
-    QObject::connect(&combo, &ComboBox::change, &combo, [&] { seenInHandler = combo.text(); });
+    QObject::connect(&combo, &controls::ComboBox::change, &combo, [&] { seenInHandler = combo.text(); });
     combo.setText(QStringLiteral("025 - 049"));
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(click.count(), 0);
@@ -45,8 +47,8 @@ TEST(ComboBox, APickRaisesClickAndTypingRaisesChange)
     combo.addListItem(QStringLiteral("Big"));
     combo.addListItem(QStringLiteral("small"));
     combo.show();
-    QSignalSpy change(&combo, &ComboBox::change);
-    QSignalSpy click(&combo, &ComboBox::click);
+    QSignalSpy change(&combo, &controls::ComboBox::change);
+    QSignalSpy click(&combo, &controls::ComboBox::click);
 
     // A pick from the list, as the list view reports it.
     combo.showPopup();
@@ -67,7 +69,7 @@ TEST(ComboBox, APickRaisesClickAndTypingRaisesChange)
 TEST(CheckBox, SettingTheStateRaisesClickWhenItChanges)
 {
     CheckBox box;
-    QSignalSpy click(&box, &CheckBox::click);
+    QSignalSpy click(&box, &controls::CheckBox::click);
     box.setValue(true);
     EXPECT_EQ(click.count(), 1);
     box.setValue(true);
@@ -83,7 +85,7 @@ TEST(OptionButton, OptionsOfOneContainerExcludeEachOther)
     QWidget frame;
     OptionButton3D first(&frame);
     OptionButton3D second(&frame);
-    QSignalSpy click(&second, &OptionButton3D::click);
+    QSignalSpy click(&second, &controls::OptionButton3D::click);
     first.setValue(true);
     second.setValue(true);
     EXPECT_FALSE(first.value());
@@ -139,13 +141,13 @@ TEST(PictureBox, AutoSizeTakesThePictureAndPressesComeInTwipsInsideTheBorder)
     QPixmap picture(188, 171);
     picture.fill(Qt::white);
     PictureBox box;
-    box.setBorder(PictureBox::Border::Single);
+    box.setBorder(controls::PictureBox::Border::Single);
     box.setAutoSize(true);
     box.setPicture(picture);
     EXPECT_EQ(box.size(), QSize(192, 175));
 
     box.show();
-    QSignalSpy press(&box, &PictureBox::mouseDown);
+    QSignalSpy press(&box, &controls::PictureBox::mouseDown);
     QTest::mousePress(&box, Qt::RightButton, {}, QPoint(43, 12));
     ASSERT_EQ(press.count(), 1);
     EXPECT_EQ(press.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);

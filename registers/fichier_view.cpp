@@ -20,7 +20,7 @@
 #include <QMenu>
 
 FichierView::FichierView(ModuleState& state, HiddenControls& hidden, QWidget* parent)
-    : Frame(parent)
+    : controls::Frame(parent)
     , state_(state)
     , hidden_(hidden)
 {
@@ -30,65 +30,65 @@ FichierView::FichierView(ModuleState& state, HiddenControls& hidden, QWidget* pa
     const QFont big = formFont(QStringLiteral("MS Sans Serif"), 12);
     const QFont bigBold = formFont(QStringLiteral("MS Sans Serif"), 12, true);
 
-    SSCommand7 = createControl<PictureButton>(this, QStringLiteral("SSCommand7"), 120, 340, 570, 570);
+    SSCommand7 = controls::createControl<controls::PictureButton>(this, QStringLiteral("SSCommand7"), 120, 340, 570, 570);
     SSCommand7->setPicture(BuiltinPictures::pasteButton());
 
-    Text7 = createControl<TextBox>(this, QStringLiteral("Text7"), 780, 465, 2500, 405);
+    Text7 = controls::createControl<controls::TextBox>(this, QStringLiteral("Text7"), 780, 465, 2500, 405);
     Text7->setMaxLength(5);
     Text7->setFont(formFont(QStringLiteral("Arial"), 12, true));
 
-    Command4 = createControl<CommandButton>(this, QStringLiteral("Command4"), 3735, 375, 3735, 525);
+    Command4 = controls::createControl<controls::CommandButton>(this, QStringLiteral("Command4"), 3735, 375, 3735, 525);
     Command4->setCaption(QStringLiteral("Generate !"));
     Command4->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    SSPanel2 = createControl<Panel3D>(this, QStringLiteral("SSPanel2"), 195, 1050, 8655, 720);
-    Label6 = createControl<Label>(SSPanel2, QStringLiteral("Label6"), 270, 200, 1960, 300);
+    SSPanel2 = controls::createControl<controls::Panel3D>(this, QStringLiteral("SSPanel2"), 195, 1050, 8655, 720);
+    Label6 = controls::createControl<controls::Label>(SSPanel2, QStringLiteral("Label6"), 270, 200, 1960, 300);
     Label6->setCaption(QStringLiteral("Nom fichier :"));
     Label6->setFont(bigBold);
     Label6->setTransparent(true);
-    Text8 = createControl<TextBox>(SSPanel2, QStringLiteral("Text8"), 2250, 170, 1785, 420);
+    Text8 = controls::createControl<controls::TextBox>(SSPanel2, QStringLiteral("Text8"), 2250, 170, 1785, 420);
     Text8->setFont(big);
-    Label7 = createControl<Label>(SSPanel2, QStringLiteral("Label7"), 4100, 260, 900, 300);
+    Label7 = controls::createControl<controls::Label>(SSPanel2, QStringLiteral("Label7"), 4100, 260, 900, 300);
     Label7->setCaption(QStringLiteral("_02.wri"));
     Label7->setFont(big);
     Label7->setTransparent(true);
-    Command6 = createControl<CommandButton>(SSPanel2, QStringLiteral("Command6"), 5300, 140, 1500, 495);
+    Command6 = controls::createControl<controls::CommandButton>(SSPanel2, QStringLiteral("Command6"), 5300, 140, 1500, 495);
     Command6->setCaption(QStringLiteral("Charger"));
     Command6->setFont(bigBold);
-    Command5 = createControl<CommandButton>(SSPanel2, QStringLiteral("Command5"), 7000, 140, 1500, 495);
+    Command5 = controls::createControl<controls::CommandButton>(SSPanel2, QStringLiteral("Command5"), 7000, 140, 1500, 495);
     Command5->setCaption(QStringLiteral("Enregistrer"));
     Command5->setFont(bigBold);
 
-    SSPanel1 = createControl<Panel3D>(this, QStringLiteral("SSPanel1"), 195, 1845, 3525, 435);
-    Label1 = createControl<Label>(SSPanel1, QStringLiteral("Label1"), 100, 130, 980, 195);
+    SSPanel1 = controls::createControl<controls::Panel3D>(this, QStringLiteral("SSPanel1"), 195, 1845, 3525, 435);
+    Label1 = controls::createControl<controls::Label>(SSPanel1, QStringLiteral("Label1"), 100, 130, 980, 195);
     Label1->setCaption(QStringLiteral("Registres :"));
     Label1->setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Label1->setTransparent(true);
-    Combo1 = createControl<ComboBox>(SSPanel1, QStringLiteral("Combo1"), 1100, 80, 1285, 315);
-    Command7 = createControl<CommandButton>(SSPanel1, QStringLiteral("Command7"), 2440, 80, 360, 315);
+    Combo1 = controls::createControl<controls::ComboBox>(SSPanel1, QStringLiteral("Combo1"), 1100, 80, 1285, 315);
+    Command7 = controls::createControl<controls::CommandButton>(SSPanel1, QStringLiteral("Command7"), 2440, 80, 360, 315);
     Command7->setCaption(QStringLiteral("58"));
-    TousReg = createControl<CheckBox>(SSPanel1, QStringLiteral("TousReg"), 2860, 70, 885, 315);
+    TousReg = controls::createControl<controls::CheckBox>(SSPanel1, QStringLiteral("TousReg"), 2860, 70, 885, 315);
     TousReg->setText(QStringLiteral("Multi"));
     TousReg->setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    Picture9 = createControl<PictureBox>(this, QStringLiteral("Picture9"), 5985, 2040, 2880, 2625);
-    Picture9->setBorder(PictureBox::Border::Single);
+    Picture9 = controls::createControl<controls::PictureBox>(this, QStringLiteral("Picture9"), 5985, 2040, 2880, 2625);
+    Picture9->setBorder(controls::PictureBox::Border::Single);
     Picture9->setAutoSize(true);
     Picture9->setPicture(BuiltinPictures::hatchedChart());
 
     for (int i = 0; i < GridEntries; ++i) {
         const QPoint place = gridPlace(i);
-        auto* number = createControl<CheckBox>(this, elementName("NumReg", i), place.x(), place.y(), 580, 255);
+        auto* number = controls::createControl<controls::CheckBox>(this, controls::elementName("NumReg", i), place.x(), place.y(), 580, 255);
         number->setText(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
-        auto* value = createControl<Label>(this, elementName("ContReg", i), place.x() + 600, place.y(), 1100, 255);
+        auto* value = controls::createControl<controls::Label>(this, controls::elementName("ContReg", i), place.x() + 600, place.y(), 1100, 255);
         value->setColours(value->palette().color(QPalette::WindowText), QColor(255, 255, 255));
         value->setBorder(true);
         if (i >= 25) {
             number->hide();
             value->hide();
         }
-        NumReg[static_cast<size_t>(i)] = number;
-        ContReg[static_cast<size_t>(i)] = value;
+        NumReg[i] = number;
+        ContReg[i] = value;
     }
     NumReg[0]->setValue(true);
     connectHandlers();
@@ -97,14 +97,14 @@ FichierView::FichierView(ModuleState& state, HiddenControls& hidden, QWidget* pa
 void FichierView::connectHandlers()
 {
     connect(Command7, &QAbstractButton::clicked, this, &FichierView::ToggleMachine);
-    connect(Combo1, &ComboBox::change, this, &FichierView::ApplyRegisterRange);
-    connect(Combo1, &ComboBox::click, this, &FichierView::ApplyRegisterRange);
+    connect(Combo1, &controls::ComboBox::change, this, &FichierView::ApplyRegisterRange);
+    connect(Combo1, &controls::ComboBox::click, this, &FichierView::ApplyRegisterRange);
     connect(Command4, &QAbstractButton::clicked, this, &FichierView::GenerateRegisterValue);
     connect(Command5, &QAbstractButton::clicked, this, &FichierView::SaveRegisterBank);
     connect(Command6, &QAbstractButton::clicked, this, &FichierView::LoadRegisterBank);
     for (int i = 0; i < GridEntries; ++i) {
-        connect(NumReg[static_cast<size_t>(i)], &CheckBox::click, this, [this, i] { SelectSingleRegister(i); });
-        connect(ContReg[static_cast<size_t>(i)], &Label::mouseDown, this,
+        connect(NumReg[i], &controls::CheckBox::click, this, [this, i] { SelectSingleRegister(i); });
+        connect(ContReg[i], &controls::Label::mouseDown, this,
                 [this, i](Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y) {
                     InspectRegister(i, button, shift, x, y);
                 });
@@ -161,8 +161,8 @@ void FichierView::ToggleMachine()
         machineModeOf(Command7->caption()) == MachineMode::TI58C ? MachineMode::TI59 : MachineMode::TI58C;
     Command7->setCaption(machineCaption(mode));
     for (int i = shownEntries(MachineMode::TI58C); i < GridEntries; ++i) {
-        NumReg[static_cast<size_t>(i)]->setVisible(mode == MachineMode::TI59);
-        ContReg[static_cast<size_t>(i)]->setVisible(mode == MachineMode::TI59);
+        NumReg[i]->setVisible(mode == MachineMode::TI59);
+        ContReg[i]->setVisible(mode == MachineMode::TI59);
     }
     Combo1->clearList();
     if (mode == MachineMode::TI59) {
@@ -190,7 +190,7 @@ void FichierView::ApplyRegisterRange()
     if (!start)
         return;
     for (int i = 0; i < GridEntries; ++i)
-        NumReg[static_cast<size_t>(i)]->setText(registerNumberCaption(*start + i));
+        NumReg[i]->setText(registerNumberCaption(*start + i));
     Label7->setCaption(BankSuffix(bankNumberOfRangeStart(*start, mode), mode));
 }
 
@@ -200,10 +200,10 @@ void FichierView::SelectSingleRegister(int index)
     if (state_.RegisterClickGuard || TousReg->value())
         return;
     state_.RegisterClickGuard = true;
-    const bool checked = NumReg[static_cast<size_t>(index)]->value();
-    for (CheckBox* box : NumReg)
+    const bool checked = NumReg[index]->value();
+    for (controls::CheckBox* box : NumReg)
         box->setValue(false);
-    NumReg[static_cast<size_t>(index)]->setValue(checked);
+    NumReg[index]->setValue(checked);
     state_.RegisterClickGuard = false;
 }
 
@@ -215,14 +215,14 @@ void FichierView::GenerateRegisterValue()
     // Each character passes through its scratch cell on the way to its code.
     QString passed;
     for (qsizetype i = 0; i < s.size() && i < static_cast<qsizetype>(hidden_.Caract.size()); ++i) {
-        QString& cell = hidden_.Caract[static_cast<size_t>(i)];
+        QString& cell = hidden_.Caract[i];
         cell = s.mid(i, 1);
         passed += cell;
     }
     const QString value = registerValueOf(passed);
     for (int i = 0; i < GridEntries; ++i) {
-        if (NumReg[static_cast<size_t>(i)]->value())
-            ContReg[static_cast<size_t>(i)]->setCaption(value);
+        if (NumReg[i]->value())
+            ContReg[i]->setCaption(value);
     }
 }
 
@@ -247,7 +247,7 @@ bool FichierView::selectBankOfName(const QString& fileName)
     const auto entry = rangeEntryOfName(*name, machineModeOf(Command7->caption()));
     if (!entry)
         return false;
-    Combo1->setText(state_.RegisterRanges[static_cast<size_t>(*entry)]);
+    Combo1->setText(state_.RegisterRanges[*entry]);
     const auto base = withoutLastCharacters(*name, 3);
     if (!base)
         return false;
@@ -271,7 +271,7 @@ void FichierView::SaveRegisterBank()
     const int lines = bankFileLineCount(machineModeOf(Command7->caption()));
     QStringList values;
     for (int i = 0; i < lines; ++i)
-        values.append(ContReg[static_cast<size_t>(i)]->caption());
+        values.append(ContReg[i]->caption());
     // Values are written under the chosen name first; the grid follows its bank after.
     if (writeRegisterBank(*path, values))
         selectBankOfName(FileNameOf(*path));
@@ -298,7 +298,7 @@ void FichierView::LoadRegisterBank()
     }
     const BankFileContents contents = readRegisterBank(*path);
     for (qsizetype k = 0; k < contents.values.size(); ++k)
-        ContReg[static_cast<size_t>(k)]->setCaption(contents.values.at(k));
+        ContReg[k]->setCaption(contents.values.at(k));
     RestorePointer();
     if (contents.failure) {
         const QString line26 = phraseLine_ ? phraseLine_(26) : QString();
@@ -315,7 +315,7 @@ void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::Keyboar
     Q_UNUSED(y);
     if (index < 0 || index >= GridEntries)
         return;
-    const QString value = ContReg[static_cast<size_t>(index)]->caption();
+    const QString value = ContReg[index]->caption();
     if (button == Qt::LeftButton) {
         Text7->setText(decodeRegisterValue(state_.codeTable, value));
         return;
@@ -331,11 +331,11 @@ void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::Keyboar
 
 void FichierView::CopyRegister()
 {
-    setClipboardText(ContReg[static_cast<size_t>(state_.SelectedRegister)]->caption());
+    setClipboardText(ContReg[state_.SelectedRegister]->caption());
 }
 
 void FichierView::PasteRegister()
 {
-    ContReg[static_cast<size_t>(state_.SelectedRegister)]->setCaption(
+    ContReg[state_.SelectedRegister]->setCaption(
         RemoveAll(clipboardText(), QStringLiteral(" "), 1));
 }

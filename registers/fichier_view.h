@@ -16,7 +16,7 @@ struct ModuleState;
 
 // The File frame: register values from text, the register grid, the machine
 // mode with its ranges, and the register bank files.
-class FichierView : public Frame {
+class FichierView : public controls::Frame {
     Q_OBJECT
 public:
     static constexpr int GridEntries = 30;
@@ -50,23 +50,23 @@ public:
     void CopyRegister();
     void PasteRegister();
 
-    PictureButton* SSCommand7;
-    TextBox* Text7;
-    CommandButton* Command4;
-    Panel3D* SSPanel2;
-    Label* Label6;
-    TextBox* Text8;
-    Label* Label7;
-    CommandButton* Command6;
-    CommandButton* Command5;
-    Panel3D* SSPanel1;
-    Label* Label1;
-    ComboBox* Combo1;
-    CommandButton* Command7;
-    CheckBox* TousReg;
-    PictureBox* Picture9;
-    std::array<CheckBox*, GridEntries> NumReg;
-    std::array<Label*, GridEntries> ContReg;
+    controls::PictureButton* SSCommand7;
+    controls::TextBox* Text7;
+    controls::CommandButton* Command4;
+    controls::Panel3D* SSPanel2;
+    controls::Label* Label6;
+    controls::TextBox* Text8;
+    controls::Label* Label7;
+    controls::CommandButton* Command6;
+    controls::CommandButton* Command5;
+    controls::Panel3D* SSPanel1;
+    controls::Label* Label1;
+    controls::ComboBox* Combo1;
+    controls::CommandButton* Command7;
+    controls::CheckBox* TousReg;
+    controls::PictureBox* Picture9;
+    std::array<controls::CheckBox*, GridEntries> NumReg;
+    std::array<controls::Label*, GridEntries> ContReg;
 
     // The place of grid entry i: its check box's left and top in twips.
     static QPoint gridPlace(int entry);

@@ -33,7 +33,7 @@ std::array<QString, 40> ti58cRangeLabels()
 {
     std::array<QString, 40> labels;
     for (int i = 0; i < 40; ++i)
-        labels[static_cast<size_t>(i)] = rangeLabel(25 * i, 25 * i + 24);
+        labels[i] = rangeLabel(25 * i, 25 * i + 24);
     return labels;
 }
 
@@ -41,7 +41,7 @@ std::array<QString, 4> ti59RangeLabels()
 {
     std::array<QString, 4> labels;
     for (int i = 0; i < 4; ++i)
-        labels[static_cast<size_t>(i)] = rangeLabel(30 * i, 30 * i + 29);
+        labels[i] = rangeLabel(30 * i, 30 * i + 29);
     return labels;
 }
 

@@ -15,7 +15,7 @@ TEST(RegisterRanges, TI58CLabelsCoverRegisters000To999InStepsOf25)
     EXPECT_EQ(labels[11], QStringLiteral("275 - 299"));
     EXPECT_EQ(labels[39], QStringLiteral("975 - 999"));
     for (int i = 0; i < 40; ++i) {
-        const QString& label = labels[static_cast<size_t>(i)];
+        const QString& label = labels[i];
         EXPECT_EQ(label.size(), 9) << i;
         EXPECT_EQ(label.left(3).toInt(), 25 * i) << i;
         EXPECT_EQ(label.right(3).toInt(), 25 * i + 24) << i;

@@ -9,29 +9,29 @@ struct HiddenControls;
 
 // The Decode frame: a key sequence back to the 20-character print line, shown
 // in its printer view (print preview) or its display view (display preview).
-class DecodView : public Frame {
+class DecodView : public controls::Frame {
     Q_OBJECT
 public:
     DecodView(const CodeTable& codeTable, HiddenControls& hidden, QWidget* parent);
 
-    PictureButton* SSCommand4;
-    std::array<OptionButton3D*, 2> OptDec;
-    CommandButton* Command3;
-    MultiLineTextBox* Text5;
-    TextBox* Text6;
-    PictureButton* SSCommand3;
-    PictureBox* Picture2;
-    ComboBox* Combo4;
-    ComboBox* Combo5;
-    Label* Label5;
-    Label* PC100B;
-    PictureBox* Picture1;
-    PictureBox* Picture5;
-    std::array<PictureBox*, 10> Dc;
+    controls::PictureButton* SSCommand4;
+    std::array<controls::OptionButton3D*, 2> OptDec;
+    controls::CommandButton* Command3;
+    controls::MultiLineTextBox* Text5;
+    controls::TextBox* Text6;
+    controls::PictureButton* SSCommand3;
+    controls::PictureBox* Picture2;
+    controls::ComboBox* Combo4;
+    controls::ComboBox* Combo5;
+    controls::Label* Label5;
+    controls::Label* PC100B;
+    controls::PictureBox* Picture1;
+    controls::PictureBox* Picture5;
+    std::array<controls::PictureBox*, 10> Dc;
 
     // The chart pictures that the view switch gives Picture2: the hatched one
     // of the Display frame and the full one of the Printer frame.
-    void setChartSources(const PictureBox* displayChart, const PictureBox* printerChart);
+    void setChartSources(const controls::PictureBox* displayChart, const controls::PictureBox* printerChart);
 
     // Click of Command3.
     void DecodeSequence();
@@ -41,6 +41,6 @@ public:
 private:
     const CodeTable& codeTable_;
     HiddenControls& hidden_;
-    const PictureBox* displayChart_ = nullptr;
-    const PictureBox* printerChart_ = nullptr;
+    const controls::PictureBox* displayChart_ = nullptr;
+    const controls::PictureBox* printerChart_ = nullptr;
 };

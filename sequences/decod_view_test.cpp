@@ -31,19 +31,19 @@ protected:
 
     bool cellShows(int cell, int slot)
     {
-        return view().Dc[static_cast<size_t>(cell)]->picture().toImage()
-               == form->hiddenControls().Lettre.Lettre(slot).toImage();
+        return view().Dc[cell]->picture().toImage()
+               == form->hiddenControls().Lettre.glyph(slot).toImage();
     }
 
     void expectCells(const std::array<int, 10>& expectedSlots)
     {
         for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(cellShows(i, expectedSlots[static_cast<size_t>(i)])) << "cell " << i;
+            EXPECT_TRUE(cellShows(i, expectedSlots[i])) << "cell " << i;
     }
 
     void select(int option)
     {
-        OptionButton3D* button = view().OptDec[static_cast<size_t>(option)];
+        controls::OptionButton3D* button = view().OptDec[option];
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
 

@@ -72,7 +72,7 @@ struct ColumnText {
     void append(QChar c)
     {
         if (size < ColumnWidth)
-            characters[static_cast<size_t>(size++)] = c;
+            characters[size++] = c;
     }
     bool isEmpty() const { return size == 0; }
     QString toString() const { return QString(characters.data(), size); }
@@ -153,7 +153,7 @@ std::array<QString, 4> decodeColumns(const CodeTable& table, const QString& norm
     std::array<QChar, CodeTable::Rows * CodeTable::Columns> cells{};
     for (int row = 0; row < CodeTable::Rows; ++row) {
         for (int column = 0; column < CodeTable::Columns; ++column)
-            cells[static_cast<size_t>(row * CodeTable::Columns + column)] = table.cell(row, column).at(0);
+            cells[row * CodeTable::Columns + column] = table.cell(row, column).at(0);
     }
 
     std::array<ColumnText, 4> columns{};
@@ -168,7 +168,7 @@ std::array<QString, 4> decodeColumns(const CodeTable& table, const QString& norm
             if (!reader.next(partner))
                 break;
             if (partner.kind == Token::Kind::Number && partner.value <= 7)
-                gathered.append(cells[static_cast<size_t>(token.value * CodeTable::Columns + partner.value)]);
+                gathered.append(cells[token.value * CodeTable::Columns + partner.value]);
         } else if (token.kind == Token::Kind::Op) {
             Token number;
             if (!reader.next(number))
@@ -177,7 +177,7 @@ std::array<QString, 4> decodeColumns(const CodeTable& table, const QString& norm
                 // An OP with nothing gathered repeats the column filled last.
                 if (gathered.isEmpty())
                     gathered = previous;
-                columns[static_cast<size_t>(number.value - 1)] = gathered;
+                columns[number.value - 1] = gathered;
                 previous = gathered;
                 gathered = ColumnText();
             }

@@ -167,8 +167,8 @@ TEST_F(Decoder, HelloPrintSequenceStepByStep)
     const QString centred = centredPrintText(QStringLiteral("HELLO"));
     std::array<QString, 4> lines;
     for (int i = 1; i <= 4; ++i)
-        lines[static_cast<size_t>(i - 1)] = columnLine(table, centred, i, CodeForm::OneDigit);
-    const QString sequence = composePrintSequence(lines, {false, true, true, true, true, false});
+        lines[i - 1] = columnLine(table, centred, i, CodeForm::OneDigit);
+    const QString sequence = printSequenceOf(lines, {false, true, true, true, true, false});
 
     const QString normalised = normaliseKeyText(sequence);
     EXPECT_EQ(normalised, QStringLiteral("0 0 0 0 0 0 0 0 0 0 OP 01 0 0 0 0 0 0 2 3 1 7 OP 02 "
@@ -208,15 +208,15 @@ TEST_F(Decoder, PrintSequencesRoundTrip)
         const QString centred = centredPrintText(c.text);
         std::array<QString, 4> lines;
         for (int i = 1; i <= 4; ++i)
-            lines[static_cast<size_t>(i - 1)] = columnLine(table, centred, i, CodeForm::OneDigit);
+            lines[i - 1] = columnLine(table, centred, i, CodeForm::OneDigit);
         for (const PrintChecks& checks : checkSets)
-            EXPECT_EQ(decode(composePrintSequence(lines, checks)), c.line) << c.text.toStdString();
+            EXPECT_EQ(decode(printSequenceOf(lines, checks)), c.line) << c.text.toStdString();
         const QString CRLF = QStringLiteral("\r\n");
         // Pasted with one column line to a row, as the user copies them.
         EXPECT_EQ(decode(lines[0] + CRLF + lines[1] + CRLF + lines[2] + CRLF + lines[3] + CRLF), c.line)
             << c.text.toStdString();
         // Columns left out come back as blanks.
-        EXPECT_EQ(decode(composePrintSequence(lines, {false, false, true, false, true, false})),
+        EXPECT_EQ(decode(printSequenceOf(lines, {false, false, true, false, true, false})),
                   blanks(5) + c.line.mid(5, 5) + blanks(5) + c.line.mid(15, 5))
             << c.text.toStdString();
     }

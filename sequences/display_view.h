@@ -8,22 +8,22 @@ struct HiddenControls;
 
 // The Display frame: up to 10 characters become the display sequence, with a
 // preview of the calculator's display drawn from the glyph set.
-class DisplayView : public Frame {
+class DisplayView : public controls::Frame {
     Q_OBJECT
 public:
     DisplayView(HiddenControls& hidden, QWidget* parent);
 
-    PictureButton* SSCommand1;
-    TextBox* Text2;
-    CommandButton* Command1;
-    TextBox* Text1;
-    PictureButton* SSCommand2;
-    ComboBox* Combo2;
-    ComboBox* Combo3;
-    CheckBox* nbchiff;
-    PictureBox* Picture3;
-    std::array<PictureBox*, 10> D;
-    PictureBox* Picture4;
+    controls::PictureButton* SSCommand1;
+    controls::TextBox* Text2;
+    controls::CommandButton* Command1;
+    controls::TextBox* Text1;
+    controls::PictureButton* SSCommand2;
+    controls::ComboBox* Combo2;
+    controls::ComboBox* Combo3;
+    controls::CheckBox* nbchiff;
+    controls::PictureBox* Picture3;
+    std::array<controls::PictureBox*, 10> D;
+    controls::PictureBox* Picture4;
 
     // Click of Command1.
     void GenerateDisplaySequence();

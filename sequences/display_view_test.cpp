@@ -21,8 +21,8 @@ protected:
 
     bool cellShows(int cell, int slot)
     {
-        return view().D[static_cast<size_t>(cell)]->picture().toImage()
-               == form->hiddenControls().Lettre.Lettre(slot).toImage();
+        return view().D[cell]->picture().toImage()
+               == form->hiddenControls().Lettre.glyph(slot).toImage();
     }
 };
 

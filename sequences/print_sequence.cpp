@@ -71,12 +71,12 @@ QString columnLine(const CodeTable& table, const QString& centredText, int colum
     return line;
 }
 
-QString composePrintSequence(const std::array<QString, 4>& columnLines, const PrintChecks& checks)
+QString printSequenceOf(const std::array<QString, 4>& columnLines, const PrintChecks& checks)
 {
     QString sequence;
     for (int i = 1; i <= 4; ++i) {
-        if (checks[static_cast<size_t>(i)]) {
-            sequence.append(columnLines[static_cast<size_t>(i - 1)]);
+        if (checks[i]) {
+            sequence.append(columnLines[i - 1]);
             sequence.append(Blank);
         }
     }
@@ -94,7 +94,7 @@ QString printPreview(const QString& centredText, const PrintChecks& checks)
     preview.reserve(1 + LineLength);
     preview.append(QChar(13));
     for (int i = 1; i <= 4; ++i) {
-        if (checks[static_cast<size_t>(i)])
+        if (checks[i])
             preview.append(columnText(centredText, i));
         else
             preview.append(QString(ColumnWidth, Blank));

@@ -28,7 +28,7 @@ QString columnLine(const CodeTable& table, const QString& centredText, int colum
 using PrintChecks = std::array<bool, 6>;
 
 // The print sequence composed from the four column lines as they stand.
-QString composePrintSequence(const std::array<QString, 4>& columnLines, const PrintChecks& checks);
+QString printSequenceOf(const std::array<QString, 4>& columnLines, const PrintChecks& checks);
 
 // The print preview caption: character 13, then for each column its five
 // characters of the centred text when checked, else five blanks (21 characters).

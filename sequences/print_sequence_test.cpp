@@ -132,7 +132,7 @@ TEST_F(PrintSequence, HelloExample)
         {{true, true, true, true, true, true}, QStringLiteral("OP 00 ") + joined + QStringLiteral(" OP 05"), 115},
     };
     for (const auto& c : cases) {
-        const QString sequence = composePrintSequence(lines, c.checks);
+        const QString sequence = printSequenceOf(lines, c.checks);
         EXPECT_EQ(sequence, c.sequence);
         EXPECT_EQ(sequence.size(), c.length);
     }
@@ -142,7 +142,7 @@ TEST_F(PrintSequence, HelloExample)
               CR + blanks(8) + QStringLiteral("HELLO") + blanks(7));
     EXPECT_EQ(printPreview(centred, {false, true, true, false, true, false}),
               CR + blanks(8) + QStringLiteral("HE") + blanks(10));
-    EXPECT_EQ(composePrintSequence(lines, {false, true, true, false, true, false}),
+    EXPECT_EQ(printSequenceOf(lines, {false, true, true, false, true, false}),
               expected[0] + u' ' + expected[1] + u' ' + expected[3] + u' ');
 
     const QString twoDigit = linesOf(QStringLiteral("HELLO"), CodeForm::TwoDigit)[1];
@@ -154,8 +154,8 @@ TEST_F(PrintSequence, EmptyInputGivesBlankColumns)
 {
     const std::array<QString, 4> lines = linesOf(QString(), CodeForm::OneDigit);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(lines[static_cast<size_t>(i)], QStringLiteral("0 0 0 0 0 0 0 0 0 0 OP 0") + QChar(u'1' + i));
-        EXPECT_EQ(lines[static_cast<size_t>(i)].size(), 25);
+        EXPECT_EQ(lines[i], QStringLiteral("0 0 0 0 0 0 0 0 0 0 OP 0") + QChar(u'1' + i));
+        EXPECT_EQ(lines[i].size(), 25);
     }
     const std::array<QString, 4> twoDigit = linesOf(QString(), CodeForm::TwoDigit);
     EXPECT_EQ(twoDigit[3], QStringLiteral("00 00 00 00 00 00 00 00 00 00 OP 04"));
@@ -185,7 +185,7 @@ TEST_F(PrintSequence, ComposesEveryCombinationOfTheChecks)
         {{false, true, true, true, true, false}, "a OP 01 b OP 02 c OP 03 d OP 04 "},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(composePrintSequence(lines, c.checks), QLatin1String(c.sequence)) << c.sequence;
+        EXPECT_EQ(printSequenceOf(lines, c.checks), QLatin1String(c.sequence)) << c.sequence;
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(PrintSequence, HandEditedLinesGoInAsTheyStand)
         {{true, false, true, false, false, true}, QStringLiteral("OP 00 OP 05")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(composePrintSequence(lines, c.checks), c.sequence);
+        EXPECT_EQ(printSequenceOf(lines, c.checks), c.sequence);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 
 namespace {
 
-Label* createPrintPreviewLabel(QWidget* parent, const QString& name, int left, int top, int width, int height)
+controls::Label* createPrintPreviewLabel(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
-    auto* label = createControl<Label>(parent, name, left, top, width, height);
+    auto* label = controls::createControl<controls::Label>(parent, name, left, top, width, height);
     label->setAlignment(Qt::AlignRight);
     label->setFont(formFont(QStringLiteral("Courier"), 12));
     label->setColours(label->palette().color(QPalette::Text), label->palette().color(QPalette::Base));
@@ -19,7 +19,7 @@ Label* createPrintPreviewLabel(QWidget* parent, const QString& name, int left, i
 } // namespace
 
 PrinterView::PrinterView(const CodeTable& codeTable, QWidget* parent)
-    : Frame(parent)
+    : controls::Frame(parent)
     , codeTable_(codeTable)
 {
     setObjectName(QStringLiteral("Printer"));
@@ -27,71 +27,71 @@ PrinterView::PrinterView(const CodeTable& codeTable, QWidget* parent)
     setCaption(QStringLiteral("Printer"));
     const QFont sequenceFont = formFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
-    SSCommand5 = createControl<PictureButton>(this, QStringLiteral("SSCommand5"), 120, 340, 570, 570);
+    SSCommand5 = controls::createControl<controls::PictureButton>(this, QStringLiteral("SSCommand5"), 120, 340, 570, 570);
     SSCommand5->setPicture(BuiltinPictures::pasteButton());
 
-    Text4 = createControl<TextBox>(this, QStringLiteral("Text4"), 780, 465, 5000, 405);
+    Text4 = controls::createControl<controls::TextBox>(this, QStringLiteral("Text4"), 780, 465, 5000, 405);
     Text4->setMaxLength(20);
     Text4->setFont(formFont(QStringLiteral("Arial"), 12, true));
 
-    Command2 = createControl<CommandButton>(this, QStringLiteral("Command2"), 5960, 375, 3000, 525);
+    Command2 = controls::createControl<controls::CommandButton>(this, QStringLiteral("Command2"), 5960, 375, 3000, 525);
     Command2->setCaption(QStringLiteral("Generate !"));
     Command2->setFont(formFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    Text3 = createControl<TextBox>(this, QStringLiteral("Text3"), 120, 990, 8835, 345);
+    Text3 = controls::createControl<controls::TextBox>(this, QStringLiteral("Text3"), 120, 990, 8835, 345);
     Text3->setFont(sequenceFont);
 
-    SSCommand6 = createControl<PictureButton>(this, QStringLiteral("SSCommand6"), 8340, 1395, 570, 570);
+    SSCommand6 = controls::createControl<controls::PictureButton>(this, QStringLiteral("SSCommand6"), 8340, 1395, 570, 570);
     SSCommand6->setPicture(BuiltinPictures::copyButton());
 
     // Each column line reads: its label, its check box, its text box.
     const int lineTops[4] = {1365, 1755, 2145, 2535};
     for (int i = 0; i < 4; ++i) {
-        opn[static_cast<size_t>(i)] =
-            createControl<Label>(this, elementName("opn", i), 180, lineTops[i] + 75, 450, 195);
-        opn[static_cast<size_t>(i)]->setCaption(QStringLiteral("OP 0%1").arg(i + 1));
-        ValOp[static_cast<size_t>(i + 1)] =
-            createControl<CheckBox>(this, elementName("ValOp", i + 1), 700, lineTops[i], 240, 340);
-        ValOp[static_cast<size_t>(i + 1)]->setValue(true);
-        OP[static_cast<size_t>(i + 1)] =
-            createControl<TextBox>(this, elementName("OP", i + 1), 1040, lineTops[i], 4770, i == 0 ? 345 : 340);
-        OP[static_cast<size_t>(i + 1)]->setFont(sequenceFont);
+        opn[i] =
+            controls::createControl<controls::Label>(this, controls::elementName("opn", i), 180, lineTops[i] + 75, 450, 195);
+        opn[i]->setCaption(QStringLiteral("OP 0%1").arg(i + 1));
+        ValOp[i + 1] =
+            controls::createControl<controls::CheckBox>(this, controls::elementName("ValOp", i + 1), 700, lineTops[i], 240, 340);
+        ValOp[i + 1]->setValue(true);
+        OP[i + 1] =
+            controls::createControl<controls::TextBox>(this, controls::elementName("OP", i + 1), 1040, lineTops[i], 4770, i == 0 ? 345 : 340);
+        OP[i + 1]->setFont(sequenceFont);
     }
 
-    nbchif = createControl<CheckBox>(this, QStringLiteral("nbchif"), 6740, 1320, 1000, 255);
+    nbchif = controls::createControl<controls::CheckBox>(this, QStringLiteral("nbchif"), 6740, 1320, 1000, 255);
     nbchif->setText(QStringLiteral("1 digit"));
     nbchif->setValue(true);
     nbchif->setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25));
     nbchif->hide();
 
-    opn[4] = createControl<Label>(this, QStringLiteral("opn(4)"), 6030, 1705, 450, 195);
+    opn[4] = controls::createControl<controls::Label>(this, QStringLiteral("opn(4)"), 6030, 1705, 450, 195);
     opn[4]->setCaption(QStringLiteral("OP 00"));
-    ValOp[0] = createControl<CheckBox>(this, QStringLiteral("ValOp(0)"), 6555, 1630, 240, 340);
-    opn[5] = createControl<Label>(this, QStringLiteral("opn(5)"), 7050, 1705, 450, 195);
+    ValOp[0] = controls::createControl<controls::CheckBox>(this, QStringLiteral("ValOp(0)"), 6555, 1630, 240, 340);
+    opn[5] = controls::createControl<controls::Label>(this, QStringLiteral("opn(5)"), 7050, 1705, 450, 195);
     opn[5]->setCaption(QStringLiteral("OP 05"));
-    ValOp[5] = createControl<CheckBox>(this, QStringLiteral("ValOp(5)"), 7575, 1630, 240, 340);
-    for (Label* label : opn)
+    ValOp[5] = controls::createControl<controls::CheckBox>(this, QStringLiteral("ValOp(5)"), 7575, 1630, 240, 340);
+    for (controls::Label* label : opn)
         label->setAutoSize(true);
-    for (CheckBox* box : ValOp)
+    for (controls::CheckBox* box : ValOp)
         box->setText(QStringLiteral("Check1"));
 
-    Picture10 = createControl<PictureBox>(this, QStringLiteral("Picture10"), 5985, 2145, 2880, 2625);
-    Picture10->setBorder(PictureBox::Border::Single);
+    Picture10 = controls::createControl<controls::PictureBox>(this, QStringLiteral("Picture10"), 5985, 2145, 2880, 2625);
+    Picture10->setBorder(controls::PictureBox::Border::Single);
     Picture10->setAutoSize(true);
     Picture10->setPicture(BuiltinPictures::fullChart());
     Picture10->setCursor(BuiltinPictures::pointingHand());
 
-    Picture7 = createControl<PictureBox>(this, QStringLiteral("Picture7"), 210, 3600, 5550, 2400);
+    Picture7 = controls::createControl<controls::PictureBox>(this, QStringLiteral("Picture7"), 210, 3600, 5550, 2400);
     Picture7->setPicture(BuiltinPictures::printer());
 
     Label3 = createPrintPreviewLabel(this, QStringLiteral("Label3"), 1050, 3000, 2895, 585);
     PC100 = createPrintPreviewLabel(this, QStringLiteral("PC100"), 1050, 3000, 2800, 580);
 
     connect(Command2, &QPushButton::clicked, this, &PrinterView::GeneratePrintSequence);
-    for (CheckBox* box : ValOp)
-        connect(box, &CheckBox::click, this, &PrinterView::ComposePrintSequence);
-    connect(Picture10, &PictureBox::mouseDown, this, &PrinterView::PickChartCharacter);
-    connect(nbchif, &CheckBox::click, this, &PrinterView::ShowPrintDigitMode);
+    for (controls::CheckBox* box : ValOp)
+        connect(box, &controls::CheckBox::click, this, &PrinterView::ComposePrintSequence);
+    connect(Picture10, &controls::PictureBox::mouseDown, this, &PrinterView::PickChartCharacter);
+    connect(nbchif, &controls::CheckBox::click, this, &PrinterView::ShowPrintDigitMode);
 }
 
 void PrinterView::GeneratePrintSequence()
@@ -99,7 +99,7 @@ void PrinterView::GeneratePrintSequence()
     const QString text = centredPrintText(Text4->text());
     const CodeForm form = nbchif->value() ? CodeForm::OneDigit : CodeForm::TwoDigit;
     for (int i = 1; i <= 4; ++i)
-        OP[static_cast<size_t>(i)]->setText(columnLine(codeTable_, text, i, form));
+        OP[i]->setText(columnLine(codeTable_, text, i, form));
     ComposePrintSequence();
 }
 
@@ -110,7 +110,7 @@ void PrinterView::ComposePrintSequence()
     for (size_t i = 0; i < checks.size(); ++i)
         checks[i] = ValOp[i]->value();
     const std::array<QString, 4> lines = {OP[1]->text(), OP[2]->text(), OP[3]->text(), OP[4]->text()};
-    Text3->setText(composePrintSequence(lines, checks));
+    Text3->setText(printSequenceOf(lines, checks));
     PC100->setCaption(printPreview(text, checks));
 }
 

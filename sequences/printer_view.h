@@ -8,27 +8,27 @@ class CodeTable;
 
 // The Printer frame: up to 20 characters, centred in 20 columns, become four
 // column lines and one print sequence, with a preview of the printed line.
-class PrinterView : public Frame {
+class PrinterView : public controls::Frame {
     Q_OBJECT
 public:
     PrinterView(const CodeTable& codeTable, QWidget* parent);
 
-    PictureButton* SSCommand5;
-    TextBox* Text4;
-    CommandButton* Command2;
-    TextBox* Text3;
-    PictureButton* SSCommand6;
+    controls::PictureButton* SSCommand5;
+    controls::TextBox* Text4;
+    controls::CommandButton* Command2;
+    controls::TextBox* Text3;
+    controls::PictureButton* SSCommand6;
     // opn(0) to opn(3) name the column lines, opn(4) and opn(5) the two OP boxes.
-    std::array<Label*, 6> opn;
+    std::array<controls::Label*, 6> opn;
     // ValOp(1) to ValOp(4) take the column lines; ValOp(0) and ValOp(5) "OP 00" and "OP 05".
-    std::array<CheckBox*, 6> ValOp;
+    std::array<controls::CheckBox*, 6> ValOp;
     // OP(1) to OP(4); index 0 is unused.
-    std::array<TextBox*, 5> OP{};
-    CheckBox* nbchif;
-    PictureBox* Picture10;
-    Label* Label3;
-    Label* PC100;
-    PictureBox* Picture7;
+    std::array<controls::TextBox*, 5> OP{};
+    controls::CheckBox* nbchif;
+    controls::PictureBox* Picture10;
+    controls::Label* Label3;
+    controls::Label* PC100;
+    controls::PictureBox* Picture7;
 
     // Click of Command2.
     void GeneratePrintSequence();

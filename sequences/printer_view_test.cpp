@@ -29,7 +29,7 @@ protected:
 
     void clickBox(int index)
     {
-        CheckBox* box = view().ValOp[static_cast<size_t>(index)];
+        controls::CheckBox* box = view().ValOp[index];
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
     }
 
@@ -52,7 +52,7 @@ TEST_F(PrinterViewTest, HelloGivesTheColumnLinesThePrintSequenceAndThePreview)
         Blanks5 + QStringLiteral("OP 04"),
     };
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(view().OP[static_cast<size_t>(i + 1)]->text(), lines[i]) << i;
+        EXPECT_EQ(view().OP[i + 1]->text(), lines[i]) << i;
     const QString joined = lines[0] + ' ' + lines[1] + ' ' + lines[2] + ' ' + lines[3];
     EXPECT_EQ(view().Text3->text(), joined + ' ');
     EXPECT_EQ(view().Text3->text().size(), 104);

@@ -26,7 +26,7 @@ void loadGlyph(const QString& folder, const QString& name, int slot, GlyphSet& g
 {
     const QPixmap picture = loadPicture(folder, name);
     if (!picture.isNull())
-        glyphs.setLettre(slot, picture);
+        glyphs.setGlyph(slot, picture);
 }
 
 } // namespace
@@ -46,8 +46,8 @@ QStringList skinNames(const QString& programFolder)
     return names;
 }
 
-void ApplySkin(const QString& programFolder, const ComboBox* clicked, ComboBox* other, PictureBox* Picture3,
-               PictureBox* Picture5)
+void ApplySkin(const QString& programFolder, const controls::ComboBox* clicked, controls::ComboBox* other, controls::PictureBox* Picture3,
+               controls::PictureBox* Picture5)
 {
     const QString skins = findEntryIgnoringCase(programFolder, QStringLiteral("Skins"));
     const QString background = trimBlanks(clicked->text()) + QStringLiteral("1.bmp");
@@ -86,7 +86,7 @@ void LoadGlyphFont(const QString& folder, GlyphSet& glyphs, const std::array<int
 
     loadGlyph(folder, QStringLiteral("0.bmp"), 0, glyphs);
     for (int i = 1; i <= 26; ++i)
-        loadGlyph(folder, QStringLiteral("%1.bmp").arg(i), LetterSlots[static_cast<size_t>(i)], glyphs);
+        loadGlyph(folder, QStringLiteral("%1.bmp").arg(i), LetterSlots[i], glyphs);
     for (int i = 47; i <= 77; ++i) {
         if (GlyphSet::hasSlot(i))
             loadGlyph(folder, QStringLiteral("%1.bmp").arg(i), i, glyphs);

@@ -4,9 +4,11 @@
 
 #include <array>
 
-class ComboBox;
 class GlyphSet;
+namespace controls {
+class ComboBox;
 class PictureBox;
+} // namespace controls
 
 // Skins and glyph fonts: pictures looked up in the Skins and Fonts folders of
 // the program's folder, every name matched without regard to case. Nothing
@@ -19,8 +21,8 @@ QStringList skinNames(const QString& programFolder);
 // A pick in a skin chooser: the skin's background "<name>1.bmp" becomes the
 // picture of both display panels (each keeps its own when it cannot load), and
 // the other chooser shows the clicked one's text.
-void ApplySkin(const QString& programFolder, const ComboBox* clicked, ComboBox* other, PictureBox* Picture3,
-               PictureBox* Picture5);
+void ApplySkin(const QString& programFolder, const controls::ComboBox* clicked, controls::ComboBox* other, controls::PictureBox* Picture3,
+               controls::PictureBox* Picture5);
 
 // Replaces the glyphs for which the font folder (ending in the separator) has
 // files; a folder without "0.bmp" changes nothing.

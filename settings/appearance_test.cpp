@@ -50,7 +50,7 @@ bool same(const QPixmap& picture, const QImage& image)
 }
 
 // A pick from the chooser's list, as the user makes it.
-void pick(ComboBox* combo, int index)
+void pick(controls::ComboBox* combo, int index)
 {
     combo->showPopup();
     QAbstractItemView* list = combo->view();
@@ -138,8 +138,8 @@ TEST_F(AppearanceTest, PickingASkinChangesBothPanels)
     };
     QImage shown = BuiltinPictures::displayPanel().toImage();
     for (const auto& p : picks) {
-        ComboBox* clicked = p.fromDecode ? f.Decod->Combo4 : f.Display->Combo2;
-        ComboBox* other = p.fromDecode ? f.Display->Combo2 : f.Decod->Combo4;
+        controls::ComboBox* clicked = p.fromDecode ? f.Decod->Combo4 : f.Display->Combo2;
+        controls::ComboBox* other = p.fromDecode ? f.Display->Combo2 : f.Decod->Combo4;
         if (p.fromDecode)
             showDecodeDisplayView();
         else
@@ -181,7 +181,7 @@ TEST_F(AppearanceTest, ASmallBackgroundCoversOnlyThePanelsCorner)
     f.ShowFrame(1);
     pick(f.Display->Combo2, 0);
 
-    for (PictureBox* panel : {f.Display->Picture3, f.Decod->Picture5}) {
+    for (controls::PictureBox* panel : {f.Display->Picture3, f.Decod->Picture5}) {
         EXPECT_EQ(panel->size(), QSize(354, 159));
         EXPECT_TRUE(same(panel->picture(), small));
     }
@@ -225,7 +225,7 @@ TEST(GlyphFont, FilesFillTheirSlots)
             const auto it = c.loaded.find(slot);
             const QImage expected = it != c.loaded.end() ? plainImage(QSize(24, 48), it->second)
                                                          : BuiltinPictures::glyph(slot).toImage();
-            EXPECT_TRUE(same(glyphs.Lettre(slot), expected)) << c.name << ", slot " << slot;
+            EXPECT_TRUE(same(glyphs.glyph(slot), expected)) << c.name << ", slot " << slot;
         }
     }
 }
@@ -240,9 +240,9 @@ TEST(GlyphFont, AnUnreadableBlankStillLetsTheOthersLoad)
     writeFixture(folder.path(), QStringLiteral("d1.bmp"), "not a bitmap either");
     GlyphSet glyphs;
     LoadGlyphFont(folder.path() + QLatin1Char('/'), glyphs, StandardLetterSlots);
-    EXPECT_TRUE(same(glyphs.Lettre(0), BuiltinPictures::glyph(0).toImage()));
-    EXPECT_TRUE(same(glyphs.Lettre(1), zero));
-    EXPECT_TRUE(same(glyphs.Lettre(2), BuiltinPictures::glyph(2).toImage()));
+    EXPECT_TRUE(same(glyphs.glyph(0), BuiltinPictures::glyph(0).toImage()));
+    EXPECT_TRUE(same(glyphs.glyph(1), zero));
+    EXPECT_TRUE(same(glyphs.glyph(2), BuiltinPictures::glyph(2).toImage()));
 }
 
 TEST_F(AppearanceTest, PickingAFontResetsBothPreviews)
@@ -276,7 +276,7 @@ TEST_F(AppearanceTest, PickingAFontResetsBothPreviews)
 
     pick(f.Display->Combo3, 1);
     EXPECT_EQ(f.Decod->Combo5->text(), QStringLiteral("Big"));
-    EXPECT_TRUE(same(glyphs.Lettre(0), bigBlank));
+    EXPECT_TRUE(same(glyphs.glyph(0), bigBlank));
     expectPreviews(bigBlank, builtInZero, "Big");
 
     // The name without its blank finds the folder "pad"; the other chooser shows it trimmed.
@@ -297,7 +297,7 @@ TEST_F(AppearanceTest, PickingAFontResetsBothPreviews)
     f.Display->Combo3->lineEdit()->clear();
     QTest::keyClicks(f.Display->Combo3->lineEdit(), QStringLiteral("Big"));
     f.Decod->Combo5->setText(QStringLiteral("Big"));
-    EXPECT_TRUE(same(glyphs.Lettre(0), padBlank));
+    EXPECT_TRUE(same(glyphs.glyph(0), padBlank));
 }
 
 } // namespace

@@ -38,11 +38,11 @@ LanguageForm::LanguageForm(const QString& programFolder, ModuleState& state, QWi
     setAutoFillBackground(true);
 
     // Made in tab order, so the window opens with the focus on the OK key.
-    SSCommand1 = createControl<PictureButton>(this, QStringLiteral("SSCommand1"), 1260, 210, 630, 420);
+    SSCommand1 = controls::createControl<controls::PictureButton>(this, QStringLiteral("SSCommand1"), 1260, 210, 630, 420);
     SSCommand1->setPicture(BuiltinPictures::okKey());
-    Combo1 = createControl<ComboBox>(this, QStringLiteral("Combo1"), 160, 240, 900, 315);
+    Combo1 = controls::createControl<controls::ComboBox>(this, QStringLiteral("Combo1"), 160, 240, 900, 315);
 
-    connect(SSCommand1, &PictureButton::clicked, this, &LanguageForm::ChooseLanguage);
+    connect(SSCommand1, &controls::PictureButton::clicked, this, &LanguageForm::ChooseLanguage);
 }
 
 void LanguageForm::showEvent(QShowEvent* event)

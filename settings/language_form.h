@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace controls {
 class ComboBox;
 class PictureButton;
+} // namespace controls
+
 struct ModuleState;
 
 // The language window: lists the phrase files beside the program and lets the
@@ -16,8 +19,8 @@ public:
     // The window centres itself on parent each time it shows.
     LanguageForm(const QString& programFolder, ModuleState& state, QWidget* parent = nullptr);
 
-    ComboBox* Combo1;
-    PictureButton* SSCommand1;
+    controls::ComboBox* Combo1;
+    controls::PictureButton* SSCommand1;
     // The lines of the phrase file in use, from line 0.
     QStringList Phrases;
     // The phrase file names found beside the program at the last showing.

@@ -56,7 +56,7 @@ TEST(ShippedData, TheSampleSkinAndFontApply)
     ASSERT_EQ(form.Display->Combo2->listItems(), QStringList{"Green"});
     ASSERT_EQ(form.Display->Combo3->listItems(), QStringList{"Blue"});
 
-    for (ComboBox* combo : {form.Display->Combo2, form.Display->Combo3}) {
+    for (controls::ComboBox* combo : {form.Display->Combo2, form.Display->Combo3}) {
         combo->showPopup();
         combo->view()->setCurrentIndex(combo->view()->model()->index(0, 0));
         QTest::keyClick(combo->view(), Qt::Key_Return);
@@ -65,13 +65,13 @@ TEST(ShippedData, TheSampleSkinAndFontApply)
     EXPECT_NE(form.Display->Picture3->picture().toImage(), BuiltinPictures::displayPanel().toImage());
     const GlyphSet& glyphs = form.hiddenControls().Lettre;
     for (int slot : GlyphSet::allSlots()) {
-        EXPECT_EQ(glyphs.Lettre(slot).size(), QSize(24, 48)) << slot;
+        EXPECT_EQ(glyphs.glyph(slot).size(), QSize(24, 48)) << slot;
         // Every glyph but the all-black blank and slot 96, which no font fills, changed colour.
         if (slot != 0 && slot != 96) {
-            EXPECT_NE(glyphs.Lettre(slot).toImage(), BuiltinPictures::glyph(slot).toImage()) << slot;
+            EXPECT_NE(glyphs.glyph(slot).toImage(), BuiltinPictures::glyph(slot).toImage()) << slot;
         }
     }
-    EXPECT_EQ(form.Display->D[9]->picture().toImage(), glyphs.Lettre(1).toImage());
+    EXPECT_EQ(form.Display->D[9]->picture().toImage(), glyphs.glyph(1).toImage());
 }
 
 } // namespace

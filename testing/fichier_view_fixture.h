@@ -22,8 +22,8 @@ protected:
     }
 
     FichierView& view() { return *form->Fichier; }
-    CheckBox* box(int i) { return view().NumReg[static_cast<size_t>(i)]; }
-    Label* value(int i) { return view().ContReg[static_cast<size_t>(i)]; }
+    controls::CheckBox* box(int i) { return view().NumReg[i]; }
+    controls::Label* value(int i) { return view().ContReg[i]; }
     QString valueText(int i) { return value(i)->caption(); }
 
     void clickBox(int i) { QTest::mouseClick(box(i), Qt::LeftButton, {}, QPoint(6, box(i)->height() / 2)); }

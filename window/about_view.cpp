@@ -5,11 +5,11 @@ namespace {
 const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
 
-Label* createTitleLabel(QWidget* panel, const QString& name, int left, int top, int width, int height,
+controls::Label* createTitleLabel(QWidget* panel, const QString& name, int left, int top, int width, int height,
                         const QString& caption, const QColor& colour, const QFont& font,
                         Qt::Alignment alignment, bool autoSize)
 {
-    auto* label = createControl<Label>(panel, name, left, top, width, height);
+    auto* label = controls::createControl<controls::Label>(panel, name, left, top, width, height);
     label->setTransparent(true);
     label->setColours(colour, QColor());
     label->setFont(font);
@@ -22,12 +22,12 @@ Label* createTitleLabel(QWidget* panel, const QString& name, int left, int top, 
 } // namespace
 
 AboutView::AboutView(QWidget* parent)
-    : Frame(parent)
+    : controls::Frame(parent)
 {
     setObjectName(QStringLiteral("About"));
     placeInTwips(this, 60, 60, 9165, 4935);
 
-    Fenetre1 = createControl<PictureBox>(this, QStringLiteral("Fenetre(1)"), 200, 300, 8765, 4435);
+    Fenetre1 = controls::createControl<controls::PictureBox>(this, QStringLiteral("Fenetre(1)"), 200, 300, 8765, 4435);
     Fenetre1->setBackground(QColor(64, 64, 64));
 
     Lang12 = createTitleLabel(Fenetre1, QStringLiteral("Lang(12)"), 360, 180, 3240, 240,

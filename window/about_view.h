@@ -5,17 +5,17 @@
 #include <array>
 
 // The About frame: the program's title, model and version on a dark panel.
-class AboutView : public Frame {
+class AboutView : public controls::Frame {
     Q_OBJECT
 public:
     explicit AboutView(QWidget* parent);
 
     // Fenetre(1), the only element of its array.
-    PictureBox* Fenetre1;
+    controls::PictureBox* Fenetre1;
     // Lang(12) and Lang(14); other indices are unused.
-    Label* Lang12;
-    Label* Label2;
-    Label* Label15;
-    Label* Lang14;
-    Label* Label18;
+    controls::Label* Lang12;
+    controls::Label* Label2;
+    controls::Label* Label15;
+    controls::Label* Lang14;
+    controls::Label* Label18;
 };

@@ -75,9 +75,9 @@ void MainForm::createMenus()
 {
     const char* captions[7] = {nullptr, "&Display", "&Printer", "&File", "Decode", "Langue", "&?"};
     for (int i = 1; i <= 6; ++i) {
-        M[static_cast<size_t>(i)] = menuBar()->addAction(QString::fromLatin1(captions[i]));
-        M[static_cast<size_t>(i)]->setObjectName(elementName("M", i));
-        connect(M[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { ShowFrame(i); });
+        M[i] = menuBar()->addAction(QString::fromLatin1(captions[i]));
+        M[i]->setObjectName(controls::elementName("M", i));
+        connect(M[i], &QAction::triggered, this, [this, i] { ShowFrame(i); });
     }
 
     // Never in the menu bar: it only ever shows as a popup.
@@ -111,7 +111,7 @@ void MainForm::StartUp()
     Fichier->listTI58CRanges();
     listGlyphFonts();
     for (int i = 1; i <= 26; ++i)
-        state_.LetterSlots[static_cast<size_t>(i)] = LetterSlotTable[i];
+        state_.LetterSlots[i] = LetterSlotTable[i];
     ListSkins();
     if (Display->Combo2->listCount() == 0)
         Display->Combo2->hide();

@@ -97,18 +97,18 @@ void MainForm::connectAppearanceChoosers()
 {
     // Only a pick from a list applies a skin or a font; typing and the text
     // that the other chooser is given run nothing.
-    connect(Display->Combo2, &ComboBox::click, this,
+    connect(Display->Combo2, &controls::ComboBox::click, this,
             [this] { ApplySkin(programFolder_, Display->Combo2, Decod->Combo4, Display->Picture3, Decod->Picture5); });
-    connect(Decod->Combo4, &ComboBox::click, this,
+    connect(Decod->Combo4, &controls::ComboBox::click, this,
             [this] { ApplySkin(programFolder_, Decod->Combo4, Display->Combo2, Display->Picture3, Decod->Picture5); });
 
-    const auto ApplyFont = [this](ComboBox* clicked, ComboBox* other) {
+    const auto ApplyFont = [this](controls::ComboBox* clicked, controls::ComboBox* other) {
         const QString name = trimBlanks(clicked->text());
         LoadGlyphFont(glyphFontFolder(programFolder_, name), hidden_.Lettre, state_.LetterSlots);
         other->setText(name);
         resetPreviewCells(Display->D, hidden_.Lettre);
         resetPreviewCells(Decod->Dc, hidden_.Lettre);
     };
-    connect(Display->Combo3, &ComboBox::click, this, [this, ApplyFont] { ApplyFont(Display->Combo3, Decod->Combo5); });
-    connect(Decod->Combo5, &ComboBox::click, this, [this, ApplyFont] { ApplyFont(Decod->Combo5, Display->Combo3); });
+    connect(Display->Combo3, &controls::ComboBox::click, this, [this, ApplyFont] { ApplyFont(Display->Combo3, Decod->Combo5); });
+    connect(Decod->Combo5, &controls::ComboBox::click, this, [this, ApplyFont] { ApplyFont(Decod->Combo5, Display->Combo3); });
 }

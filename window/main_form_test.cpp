@@ -46,14 +46,14 @@ TEST_F(MainFormTest, StartsAsItsUsersKnowIt)
     EXPECT_FALSE(f.Display->isHidden());
     for (QWidget* frame : std::initializer_list<QWidget*>{f.Printer, f.Fichier, f.Decod, f.About})
         EXPECT_TRUE(frame->isHidden()) << frame->objectName().toStdString();
-    EXPECT_NE(f.Fichier->findChild<ComboBox*>(QStringLiteral("Combo1")), nullptr);
+    EXPECT_NE(f.Fichier->findChild<controls::ComboBox*>(QStringLiteral("Combo1")), nullptr);
     EXPECT_TRUE(f.Decod->OptDec[1]->value());
     EXPECT_FALSE(f.Decod->OptDec[0]->value());
 
     const int expected[27] = {0,  13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 30,
                               31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46};
     for (int i = 1; i <= 26; ++i)
-        EXPECT_EQ(f.moduleState().LetterSlots[static_cast<size_t>(i)], expected[i]) << i;
+        EXPECT_EQ(f.moduleState().LetterSlots[i], expected[i]) << i;
 }
 
 TEST_F(MainFormTest, StandsAtTheTopCentredWithItsOuterSize)
@@ -193,7 +193,7 @@ TEST_F(MainFormTest, TextsCaptionsAndLimitsOfTheDesign)
     EXPECT_TRUE(f.Display->nbchiff->value());
     EXPECT_TRUE(f.Printer->nbchif->value());
     for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(f.Printer->ValOp[static_cast<size_t>(i)]->value()) << i;
+        EXPECT_TRUE(f.Printer->ValOp[i]->value()) << i;
     EXPECT_FALSE(f.Printer->ValOp[0]->value());
     EXPECT_FALSE(f.Printer->ValOp[5]->value());
     EXPECT_EQ(f.Printer->opn[4]->caption(), QStringLiteral("OP 00"));
@@ -208,7 +208,7 @@ TEST_F(MainFormTest, TextsCaptionsAndLimitsOfTheDesign)
 
     const char* menu[7] = {nullptr, "&Display", "&Printer", "&File", "Decode", "Langue", "&?"};
     for (int i = 1; i <= 6; ++i)
-        EXPECT_EQ(f.M[static_cast<size_t>(i)]->text(), QLatin1String(menu[i])) << i;
+        EXPECT_EQ(f.M[i]->text(), QLatin1String(menu[i])) << i;
     EXPECT_FALSE(f.menuBar()->actions().contains(f.M7->menuAction()));
     EXPECT_EQ(f.M7->actions().size(), 3);
     EXPECT_EQ(f.MCopie->text(), QStringLiteral("Copy"));
@@ -222,7 +222,7 @@ TEST_F(MainFormTest, TheGlyphSetAndTheIdlePreviews)
     const GlyphSet& glyphs = f.hiddenControls().Lettre;
     int glyphCount = 0;
     for (int slot = 0; slot < 100; ++slot) {
-        const QPixmap glyph = glyphs.Lettre(slot);
+        const QPixmap glyph = glyphs.glyph(slot);
         if (glyph.isNull())
             continue;
         ++glyphCount;
@@ -230,12 +230,12 @@ TEST_F(MainFormTest, TheGlyphSetAndTheIdlePreviews)
     }
     EXPECT_EQ(glyphCount, 57);
     for (int slot : {50, 54, 57, 62, 65, 66, 70, 74, 8, 9, 80, 95, 97})
-        EXPECT_TRUE(glyphs.Lettre(slot).isNull()) << slot;
-    EXPECT_FALSE(glyphs.Lettre(96).isNull());
+        EXPECT_TRUE(glyphs.glyph(slot).isNull()) << slot;
+    EXPECT_FALSE(glyphs.glyph(96).isNull());
 
     for (const auto* cells : {&f.Display->D, &f.Decod->Dc}) {
         for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(sameImage((*cells)[static_cast<size_t>(i)]->picture(), glyphs.Lettre(i < 9 ? 0 : 1))) << i;
+            EXPECT_TRUE(sameImage((*cells)[i]->picture(), glyphs.glyph(i < 9 ? 0 : 1))) << i;
     }
     for (const QString& text : f.hiddenControls().Caract)
         EXPECT_EQ(text, QStringLiteral(" "));
