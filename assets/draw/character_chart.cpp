@@ -1,5 +1,6 @@
 #include "assets/draw/drawing.h"
 
+#include "codes/character_facts.h"
 #include "codes/code_table.h"
 
 #include <QFont>
@@ -35,17 +36,6 @@ const QColor Ink(0x10, 0x10, 0x18);
 const QColor HatchPaper(0xdc, 0xdc, 0xdc);
 const QColor HatchInk(0x88, 0x88, 0x88);
 const QColor HatchLine(0x5c, 0x5c, 0x5c);
-
-// The codes whose characters the calculator's display cannot show.
-constexpr int HatchedCodes[] = {50, 54, 57, 62, 65, 66, 70, 74};
-
-bool isHatched(int code)
-{
-    for (int h : HatchedCodes)
-        if (h == code)
-            return true;
-    return false;
-}
 
 QRect cellRect(int row, int column)
 {
@@ -165,7 +155,7 @@ void drawCells(QPainter& p, const CodeTable& table, bool hatched)
     for (int r = 0; r < Cells; ++r) {
         for (int c = 0; c < Cells; ++c) {
             const QRect inside = cellInside(r, c);
-            const bool crossed = hatched && isHatched(r * 10 + c);
+            const bool crossed = hatched && CharacterFacts::isHatched(r * 10 + c);
             p.fillRect(inside, crossed ? HatchPaper : CellPaper);
             p.setPen(crossed ? HatchInk : Ink);
             const QString character = table.cell(r, c);
