@@ -1,10 +1,6 @@
 #include "assets/builtin_pictures.h"
 
-#include "assets/glyph_slots.h"
-
 #include <QString>
-
-#include <algorithm>
 
 namespace {
 
@@ -19,16 +15,14 @@ QPixmap load(const QString& name)
 
 namespace BuiltinPictures {
 
-const std::array<int, 57>& glyphSlots()
+const std::array<int, CharacterFacts::GlyphSlots.size()>& glyphSlots()
 {
-    static constexpr std::array<int, 57> all = BuiltinGlyphSlots;
-    return all;
+    return CharacterFacts::GlyphSlots;
 }
 
 QPixmap glyph(int slot)
 {
-    const auto& all = glyphSlots();
-    if (!std::binary_search(all.begin(), all.end(), slot))
+    if (!CharacterFacts::isGlyphSlot(slot))
         return {};
     return load(QStringLiteral("glyphs/%1.bmp").arg(slot));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codes/character_facts.h"
+
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
@@ -11,8 +13,8 @@
 // ":/pictures/". Every call needs a QGuiApplication.
 namespace BuiltinPictures {
 
-// The glyph slots that have a built-in glyph: 56 codes and slot 96, ascending.
-const std::array<int, 57>& glyphSlots();
+// The glyph slots that have a built-in glyph, ascending.
+const std::array<int, CharacterFacts::GlyphSlots.size()>& glyphSlots();
 
 // The LED glyph of a slot, 24 x 48 ("/pictures/glyphs/<slot>.bmp"); slot 0 is
 // the blank, all black. A null pixmap for a slot without glyph.
@@ -21,7 +23,7 @@ QPixmap glyph(int slot);
 // The character chart, 188 x 171; the cell of row r, column c covers
 // x 41 + 18c to 58 + 18c and y 40 + 16r to 55 + 16r.
 QPixmap fullChart();            // every cell plain
-QPixmap hatchedChart();         // cells 50, 54, 57, 62, 65, 66, 70, 74 hatched
+QPixmap hatchedChart();         // the cells of CharacterFacts::HatchedCodes hatched
 
 QPixmap displayPanel();         // 354 x 159; its window surrounds the cells at x 80 + 24i, y 28
 QPixmap printer();              // 370 x 160; the paper leaves its slot at the top

@@ -7,5 +7,8 @@
 // Blanks at both ends are trimmed and a to z upper-cased first.
 QString Codage(const QString& Lett);
 
+// The code pair of a code (row * 10 + column, no digit above 7): "0R 0C ".
+QString codePairOf(int code);
+
 // The glyph slot that a code pair names: row * 10 + column.
 int glyphSlotOf(const QString& codePair);

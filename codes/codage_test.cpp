@@ -66,6 +66,18 @@ TEST(Codage, LeavesItsArgumentAlone)
     EXPECT_EQ(lett, QStringLiteral(" a "));
 }
 
+TEST(Codage, CodePairOfACode)
+{
+    const struct {
+        int code;
+        const char* pair;
+    } cases[] = {{0, "00 00 "}, {1, "00 01 "}, {10, "01 00 "}, {13, "01 03 "}, {57, "05 07 "}, {70, "07 00 "}, {77, "07 07 "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(codePairOf(c.code), QLatin1String(c.pair)) << c.code;
+        EXPECT_EQ(glyphSlotOf(codePairOf(c.code)), c.code) << c.code;
+    }
+}
+
 TEST(Codage, GlyphSlotOfAPair)
 {
     EXPECT_EQ(glyphSlotOf(QStringLiteral("02 03 ")), 23);

@@ -1,19 +1,8 @@
 #include "codes/code_table.h"
 
+#include "codes/character_facts.h"
+
 namespace {
-
-// Row by row, column 0 to 7. U+00B2 and U+00B6 are the two cells outside ASCII.
-constexpr char16_t TableText[] =
-    u" 0123456"
-    u"789ABCDE"
-    u"-FGHIJKL"
-    u"MNOPQRST"
-    u".UVWXYZ+"
-    u"x*$@e(),"
-    u"\\%|/='x#"
-    u"\u00B2?:!\u00B6^{}";
-
-static_assert(sizeof(TableText) / sizeof(char16_t) == CodeTable::Rows * CodeTable::Columns + 1);
 
 bool isCodeDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'); }
 
@@ -22,7 +11,7 @@ bool isCodeDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('7'
 void CodeTable::fill()
 {
     for (int i = 0; i < Rows * Columns; ++i)
-        cells_[i] = QChar(TableText[i]);
+        cells_[i] = QChar(CharacterFacts::TableText[i]);
     filled_ = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codes/character_facts.h"
+
 #include <QChar>
 #include <QString>
 
@@ -10,8 +12,8 @@
 // character whose two-digit code is r * 10 + c; no code holds an 8 or a 9.
 class CodeTable {
 public:
-    static constexpr int Rows = 8;
-    static constexpr int Columns = 8;
+    static constexpr int Rows = CharacterFacts::Rows;
+    static constexpr int Columns = CharacterFacts::Columns;
 
     // Gives every cell its character. Writing it twice writes the same table.
     void fill();

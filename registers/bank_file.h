@@ -10,8 +10,12 @@
 // Register bank files: one line per grid entry, the value followed by "#",
 // Windows-1252 with CR LF line ends.
 
-// The number of grid entries that a bank file can fill.
-inline constexpr int BankFileMaxValues = 30;
+// The entries of the register grid: enough for a range of the TI59, the
+// larger of the two modes.
+inline constexpr int RegisterGridEntries = 30;
+
+// A bank file fills at most every grid entry.
+inline constexpr int BankFileMaxValues = RegisterGridEntries;
 
 // text without its last count characters; nothing when it is shorter than count.
 std::optional<QString> withoutLastCharacters(const QString& text, int count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "registers/bank_file.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ struct ModuleState;
 class FichierView : public controls::Frame {
     Q_OBJECT
 public:
-    static constexpr int GridEntries = 30;
+    static constexpr int GridEntries = RegisterGridEntries;
 
     FichierView(ModuleState& state, HiddenControls& hidden, QWidget* parent);
 

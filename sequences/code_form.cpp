@@ -1,5 +1,7 @@
 #include "sequences/code_form.h"
 
+#include "codes/codage.h"
+
 QString codeTextOfPair(const QString& codePair, CodeForm form)
 {
     Q_ASSERT(codePair.size() == 6);
@@ -17,24 +19,5 @@ QString codeTextOfPair(const QString& codePair, CodeForm form)
 
 QString codeTextOfCode(int code, CodeForm form)
 {
-    Q_ASSERT(code >= 0 && code <= 77 && code % 10 <= 7);
-    const QChar row(u'0' + code / 10);
-    const QChar column(u'0' + code % 10);
-    const QChar blank(u' ');
-    const QChar zero(u'0');
-    QString text;
-    if (form == CodeForm::TwoDigit) {
-        text.reserve(6);
-        text.append(zero);
-        text.append(row);
-        text.append(blank);
-        text.append(zero);
-    } else {
-        text.reserve(4);
-        text.append(row);
-        text.append(blank);
-    }
-    text.append(column);
-    text.append(blank);
-    return text;
+    return codeTextOfPair(codePairOf(code), form);
 }

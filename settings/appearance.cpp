@@ -1,5 +1,6 @@
 #include "settings/appearance.h"
 
+#include "codes/glyph_font_files.h"
 #include "platform/controls.h"
 #include "platform/names.h"
 #include "platform/text.h"
@@ -77,26 +78,18 @@ void LoadGlyphFont(const QString& folder, GlyphSet& glyphs, const std::array<int
 {
     if (folder.isEmpty())
         return;
-    // The blank's file tells a font folder from anything else.
-    const QString probe = findEntryIgnoringCase(folder, QStringLiteral("0.bmp"));
+    // The blank's file, the first of a font, tells a font folder from anything else.
+    const QString blankFile = QLatin1String(GlyphFontFiles::All.front().name.data());
+    const QString probe = findEntryIgnoringCase(folder, blankFile);
     QFile blank(probe);
     if (probe.isEmpty() || !blank.open(QIODevice::ReadOnly))
         return;
     blank.close();
 
-    loadGlyph(folder, QStringLiteral("0.bmp"), 0, glyphs);
-    for (int i = 1; i <= 26; ++i)
-        loadGlyph(folder, QStringLiteral("%1.bmp").arg(i), LetterSlots[i], glyphs);
-    for (int i = 47; i <= 77; ++i) {
-        if (GlyphSet::hasSlot(i))
-            loadGlyph(folder, QStringLiteral("%1.bmp").arg(i), i, glyphs);
+    // A letter's file fills the slot that LetterSlots gives it. The signs
+    // numbered after the letters come last and win over their codes' files.
+    for (const GlyphFontFiles::File& file : GlyphFontFiles::All) {
+        const int slot = file.letter != 0 ? LetterSlots[file.letter] : file.slot;
+        loadGlyph(folder, QLatin1String(file.name.data()), slot, glyphs);
     }
-    for (int i = 0; i <= 6; ++i)
-        loadGlyph(folder, QStringLiteral("d%1.bmp").arg(i), i + 1, glyphs);
-    for (int i = 7; i <= 9; ++i)
-        loadGlyph(folder, QStringLiteral("d%1.bmp").arg(i), i + 3, glyphs);
-    // The signs that share numbers with the letters' range come last and win.
-    const std::pair<int, int> signs[] = {{27, 71}, {28, 73}, {29, 51}, {30, 20}, {31, 40}};
-    for (const auto& [file, slot] : signs)
-        loadGlyph(folder, QStringLiteral("%1.bmp").arg(file), slot, glyphs);
 }

@@ -1,6 +1,7 @@
 #include "window/main_form.h"
 
 #include "assets/builtin_pictures.h"
+#include "codes/glyph_font_files.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include "platform/names.h"
@@ -25,9 +26,6 @@ namespace {
 // The window's outer size in twips.
 constexpr int WindowWidth = 9375;
 constexpr int WindowHeight = 5895;
-
-constexpr int LetterSlotTable[27] = {0,  13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 30,
-                                     31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46};
 
 } // namespace
 
@@ -110,8 +108,11 @@ void MainForm::StartUp()
     }
     Fichier->listTI58CRanges();
     listGlyphFonts();
-    for (int i = 1; i <= 26; ++i)
-        state_.LetterSlots[i] = LetterSlotTable[i];
+    // A glyph font's letter files, in alphabet order, and the slots they fill.
+    for (const GlyphFontFiles::File& file : GlyphFontFiles::All) {
+        if (file.letter != 0)
+            state_.LetterSlots[file.letter] = file.slot;
+    }
     ListSkins();
     if (Display->Combo2->listCount() == 0)
         Display->Combo2->hide();

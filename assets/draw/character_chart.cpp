@@ -1,10 +1,11 @@
 #include "assets/draw/drawing.h"
+#include "assets/draw/style.h"
 
+#include "codes/character_facts.h"
 #include "codes/code_table.h"
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRect>
 
@@ -36,17 +37,6 @@ const QColor HatchPaper(0xdc, 0xdc, 0xdc);
 const QColor HatchInk(0x88, 0x88, 0x88);
 const QColor HatchLine(0x5c, 0x5c, 0x5c);
 
-// The codes whose characters the calculator's display cannot show.
-constexpr int HatchedCodes[] = {50, 54, 57, 62, 65, 66, 70, 74};
-
-bool isHatched(int code)
-{
-    for (int h : HatchedCodes)
-        if (h == code)
-            return true;
-    return false;
-}
-
 QRect cellRect(int row, int column)
 {
     return {GridLeft + CellWidth * column, GridTop + CellHeight * row, CellWidth, CellHeight};
@@ -57,17 +47,6 @@ QRect cellRect(int row, int column)
 QRect cellInside(int row, int column)
 {
     return cellRect(row, column).adjusted(0, 0, -1, -1);
-}
-
-QFont chartFont(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
 }
 
 // The horizontal extent of a text's ink when drawn from x = 0: fonts place
@@ -114,10 +93,7 @@ int capBaseline(const QFont& font, int top, int height)
 
 void drawGround(QPainter& p)
 {
-    QLinearGradient gradient(0, 0, 0, 171);
-    gradient.setColorAt(0, Ground);
-    gradient.setColorAt(1, GroundLow);
-    p.fillRect(QRect(0, 0, 188, 171), gradient);
+    p.fillRect(QRect(0, 0, 188, 171), Style::blend({0, 0}, {0, 171}, {{0, Ground}, {1, GroundLow}}));
     p.setPen(QColor(0x9a, 0xa8, 0xc0));
     p.drawRect(QRect(0, 0, 187, 170));
 }
@@ -133,14 +109,14 @@ void drawHeaders(QPainter& p)
     const QRect corner(BandEdge, BandEdge, rowBand.width(), columnBand.height());
     p.fillRect(corner, HeaderBand.darker(135));
 
-    QFont title = chartFont(10, true);
+    QFont title = Style::boldFont(Style::Family::DejaVu, 10);
     p.setFont(title);
     p.setPen(QColor(0xb8, 0xc8, 0xe6));
     const int middle = corner.left() + corner.width() / 2;
     drawCentred(p, QStringLiteral("PC"), middle, corner.top() + 15);
     drawCentred(p, QStringLiteral("100"), middle, corner.top() + 28);
 
-    const QFont font = chartFont(12, true);
+    const QFont font = Style::boldFont(Style::Family::DejaVu, 12);
     p.setFont(font);
     p.setPen(HeaderDigit);
     for (int i = 0; i < Cells; ++i) {
@@ -160,12 +136,12 @@ void drawHeaders(QPainter& p)
 
 void drawCells(QPainter& p, const CodeTable& table, bool hatched)
 {
-    const QFont font = chartFont(12, true);
+    const QFont font = Style::boldFont(Style::Family::DejaVu, 12);
     p.setFont(font);
     for (int r = 0; r < Cells; ++r) {
         for (int c = 0; c < Cells; ++c) {
             const QRect inside = cellInside(r, c);
-            const bool crossed = hatched && isHatched(r * 10 + c);
+            const bool crossed = hatched && CharacterFacts::isHatched(r * 10 + c);
             p.fillRect(inside, crossed ? HatchPaper : CellPaper);
             p.setPen(crossed ? HatchInk : Ink);
             const QString character = table.cell(r, c);

@@ -5,9 +5,10 @@
 // A picture is changed by changing its drawing and running this again.
 
 #include "assets/draw/drawing.h"
-#include "assets/glyph_slots.h"
 
+#include "codes/character_facts.h"
 #include "codes/code_table.h"
+#include "codes/glyph_font_files.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,11 +32,6 @@ bool write(const QDir& folder, const QString& name, const QImage& image, const c
     }
     return true;
 }
-
-// The glyph slot of each letter A to Z: a font names its letter files by
-// alphabet position, not by code.
-constexpr int LetterSlots[26] = {13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 30,
-                                 31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44, 45, 46};
 
 // The skin "Green": a green display window on a dark green face.
 bool drawGreenSkin(const QDir& data)
@@ -63,22 +59,11 @@ bool drawGreenSkin(const QDir& data)
 bool drawBlueFont(const QDir& data)
 {
     const QColor blue(70, 170, 255);
-    const auto glyphFile = [&](const QString& name, int slot) {
-        return write(data, QStringLiteral("Fonts/Blue/") + name, Drawing::tintedGlyph(slot, blue), "BMP");
-    };
-    bool ok = glyphFile(QStringLiteral("0.bmp"), 0);
-    for (int i = 1; i <= 26; ++i)
-        ok &= glyphFile(QStringLiteral("%1.bmp").arg(i), LetterSlots[i - 1]);
-    for (int slot : BuiltinGlyphSlots) {
-        if (slot >= 47 && slot <= 77)
-            ok &= glyphFile(QStringLiteral("%1.bmp").arg(slot), slot);
+    bool ok = true;
+    for (const GlyphFontFiles::File& file : GlyphFontFiles::All) {
+        const QString name = QStringLiteral("Fonts/Blue/") + QLatin1String(file.name.data());
+        ok &= write(data, name, Drawing::tintedGlyph(file.slot, blue), "BMP");
     }
-    for (int digit = 0; digit <= 9; ++digit)
-        ok &= glyphFile(QStringLiteral("d%1.bmp").arg(digit), digit <= 6 ? digit + 1 : digit + 3);
-    // The minus sign and the decimal point have files of their own; ? ! * repeat 71, 73, 51.
-    const std::pair<int, int> signs[] = {{27, 71}, {28, 73}, {29, 51}, {30, 20}, {31, 40}};
-    for (const auto& [file, slot] : signs)
-        ok &= glyphFile(QStringLiteral("%1.bmp").arg(file), slot);
     return ok;
 }
 
@@ -116,7 +101,7 @@ int main(int argc, char** argv)
 
     bool ok = true;
     // Glyphs stay 24-bit BMP files, the format of the glyph fonts that replace them.
-    for (int slot : BuiltinGlyphSlots)
+    for (int slot : CharacterFacts::GlyphSlots)
         ok &= write(folder, QStringLiteral("glyphs/%1.bmp").arg(slot), Drawing::glyph(slot), "BMP");
 
     CodeTable table;

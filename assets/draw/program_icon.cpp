@@ -1,4 +1,5 @@
 #include "assets/draw/drawing.h"
+#include "assets/draw/style.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -89,9 +90,8 @@ QImage programIcon(int size)
     {
         // A blue tile behind the calculator.
         QPainter p(&image);
-        QLinearGradient tile(0, 0, size, size);
-        tile.setColorAt(0, QColor(0x5a, 0x9a, 0xe6));
-        tile.setColorAt(1, QColor(0x1c, 0x4e, 0x9c));
+        const QLinearGradient tile = Style::blend(QPointF(0, 0), QPointF(size, size),
+            {{0, QColor(0x5a, 0x9a, 0xe6)}, {1, QColor(0x1c, 0x4e, 0x9c)}});
         p.fillRect(image.rect(), tile);
 
         // The casing, lit from the top left.

@@ -1,6 +1,6 @@
 #include "assets/draw/drawing.h"
+#include "assets/draw/style.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +18,15 @@ void box(QPainter& p, int left, int top, int right, int bottom, const QColor& co
 
 void hline(QPainter& p, int x0, int x1, int y, const QColor& colour) { box(p, x0, y, x1, y, colour); }
 void vline(QPainter& p, int x, int y0, int y1, const QColor& colour) { box(p, x, y0, x, y1, colour); }
+
+// A one-pixel edge round a box with its corners left out, so that they look rounded.
+void roundedEdge(QPainter& p, int left, int top, int right, int bottom, const QColor& colour)
+{
+    hline(p, left + 1, right - 1, top, colour);
+    hline(p, left + 1, right - 1, bottom, colour);
+    vline(p, left, top + 1, bottom - 1, colour);
+    vline(p, right, top + 1, bottom - 1, colour);
+}
 
 const QColor Sky(0xc4, 0xe4, 0xfa);
 const QColor SheetEdge(0x6b, 0x74, 0x80);
@@ -52,40 +61,20 @@ void sheet(QPainter& p, int left, int top, int right, int bottom, const std::vec
     }
 }
 
-QImage ground32()
-{
-    QImage image(32, 32, QImage::Format_RGB888);
-    image.fill(Sky);
-    return image;
-}
-
-QFont boldFont(int pixels)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
 } // namespace
 
 namespace Drawing {
 
 QImage pasteButton()
 {
-    QImage image = ground32();
+    QImage image = Style::plainPicture(32, 32, Sky);
     QPainter p(&image);
     const QColor board(0xf5, 0xc4, 0x2c);
     const QColor boardLight(0xfc, 0xe0, 0x7a);
     const QColor boardEdge(0x9a, 0x6c, 0x0c);
     // The clipboard, its corners rounded by a pixel.
     box(p, 4, 5, 22, 29, board);
-    vline(p, 4, 6, 28, boardEdge);
-    vline(p, 22, 6, 28, boardEdge);
-    hline(p, 5, 21, 5, boardEdge);
-    hline(p, 5, 21, 29, boardEdge);
+    roundedEdge(p, 4, 5, 22, 29, boardEdge);
     vline(p, 5, 6, 28, boardLight);
     hline(p, 6, 21, 6, boardLight);
     // The grey clip at its top, with the hole for the hanger.
@@ -93,10 +82,8 @@ QImage pasteButton()
     const QColor clipLight(0xd6, 0xd9, 0xdd);
     const QColor clipEdge(0x45, 0x48, 0x4e);
     box(p, 8, 3, 18, 8, clip);
-    hline(p, 9, 17, 2, clipEdge);
-    vline(p, 8, 3, 8, clipEdge);
-    vline(p, 18, 3, 8, clipEdge);
-    hline(p, 8, 18, 9, clipEdge);
+    roundedEdge(p, 8, 2, 18, 9, clipEdge);
+    hline(p, 8, 18, 9, clipEdge);  // its lower edge meets the board square
     hline(p, 9, 17, 3, clipLight);
     box(p, 12, 4, 14, 5, clipEdge);
     hline(p, 12, 14, 6, clipLight);
@@ -107,7 +94,7 @@ QImage pasteButton()
 
 QImage copyButton()
 {
-    QImage image = ground32();
+    QImage image = Style::plainPicture(32, 32, Sky);
     QPainter p(&image);
     sheet(p, 3, 2, 19, 22, {11, 13, 9, 13, 12, 7, 13, 10});
     sheet(p, 11, 9, 27, 29, {11, 13, 9, 13, 12, 7, 13, 10, 11});
@@ -158,8 +145,7 @@ QImage pointingHand()
 
 QImage languageIcon()
 {
-    QImage image(32, 32, QImage::Format_RGB888);
-    image.fill(QColor(192, 192, 255));
+    QImage image = Style::plainPicture(32, 32, QColor(192, 192, 255));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -181,7 +167,7 @@ QImage languageIcon()
     // A gold label on the cover, with an A on it for the alphabet.
     box(p, 9, 8, 16, 14, QColor(0xe8, 0xc0, 0x50));
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(boldFont(8));
+    p.setFont(Style::boldFont(Style::Family::Liberation, 8));
     p.setPen(coverDark);
     p.drawText(QRect(9, 8, 8, 7), Qt::AlignCenter, QStringLiteral("A"));
     hline(p, 9, 16, 18, QColor(0xe8, 0xc0, 0x50));
@@ -213,22 +199,19 @@ QImage languageIcon()
 
 QImage okKey()
 {
-    QImage image(40, 26, QImage::Format_RGB888);
-    image.fill(QColor(0x9c, 0x9c, 0xa4));
+    QImage image = Style::plainPicture(40, 26, QColor(0x9c, 0x9c, 0xa4));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const QRectF key(0.5, 0.5, 39, 25);
-    QLinearGradient amber(0, 0, 0, 26);
-    amber.setColorAt(0, QColor(0xff, 0xd6, 0x6a));
-    amber.setColorAt(0.45, QColor(0xff, 0xb3, 0x1a));
-    amber.setColorAt(1, QColor(0xd4, 0x82, 0x00));
+    const QLinearGradient amber = Style::blend({0, 0}, {0, 26},
+        {{0, QColor(0xff, 0xd6, 0x6a)}, {0.45, QColor(0xff, 0xb3, 0x1a)}, {1, QColor(0xd4, 0x82, 0x00)}});
     p.setPen(QPen(QColor(0x6e, 0x42, 0x00), 1.0));
     p.setBrush(amber);
     p.drawRoundedRect(key, 4, 4);
     p.setPen(QPen(QColor(255, 240, 200, 170), 1.0));
     p.drawLine(QPointF(4, 2), QPointF(36, 2));
-    p.setFont(boldFont(15));
+    p.setFont(Style::boldFont(Style::Family::Liberation, 15));
     p.setPen(Qt::black);
     p.drawText(QRect(0, 0, 40, 25), Qt::AlignCenter, QStringLiteral("OK"));
     return image;
