@@ -2,8 +2,6 @@
 
 #include "assets/builtin_pictures.h"
 
-#include <algorithm>
-
 GlyphSet::GlyphSet()
 {
     for (int slot : allSlots())
@@ -13,12 +11,6 @@ GlyphSet::GlyphSet()
 const std::array<int, 57>& GlyphSet::allSlots()
 {
     return BuiltinPictures::glyphSlots();
-}
-
-bool GlyphSet::hasSlot(int slot)
-{
-    const auto& all = allSlots();
-    return std::binary_search(all.begin(), all.end(), slot);
 }
 
 QPixmap GlyphSet::glyph(int slot) const

@@ -5,15 +5,14 @@
 #include <array>
 #include <map>
 
-// The glyph pictures of the display previews, one per slot: the 56 codes that
-// Codage can give and slot 96. Every glyph is 24 x 48 pixels; nothing scales them.
+// The glyph pictures of the display previews, one per slot of the built-in
+// set (BuiltinPictures::glyphSlots()). Every glyph is 24 x 48 pixels; nothing scales them.
 class GlyphSet {
 public:
     // Starts with the built-in glyphs.
     GlyphSet();
 
     static const std::array<int, 57>& allSlots();
-    static bool hasSlot(int slot);
 
     // The glyph of a slot; a null picture for a number without a slot.
     QPixmap glyph(int slot) const;
