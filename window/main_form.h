@@ -18,6 +18,9 @@ class DisplayView;
 class FichierView;
 class LanguageForm;
 class PrinterView;
+namespace controls {
+class ComboBox;
+} // namespace controls
 
 // The program's one main window: the menu, the five views, one shown at a
 // time, and the working state that the views share.
@@ -50,6 +53,9 @@ public:
     void LoadPhrases();
     // Lists the skins in the skin choosers.
     void ListSkins();
+    // Click of Combo2 and Combo4: the skin that clicked names goes on both
+    // display panels, and other shows clicked's text.
+    void ApplySkin(const controls::ComboBox* clicked, controls::ComboBox* other);
     // Shows the language window modally; returns once it has closed.
     void showLanguageForm();
     // Line n of the phrase list in use; the empty text when there is none.

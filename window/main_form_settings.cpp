@@ -89,14 +89,22 @@ void MainForm::ListSkins()
     }
 }
 
+void MainForm::ApplySkin(const controls::ComboBox* clicked, controls::ComboBox* other)
+{
+    // A background that does not load leaves both panels as they were.
+    if (const auto picture = skinBackground(programFolder_, clicked->text())) {
+        Display->Picture3->setPicture(*picture);
+        Decod->Picture5->setPicture(*picture);
+    }
+    other->setText(clicked->text());
+}
+
 void MainForm::connectAppearanceChoosers()
 {
     // Only a pick from a list applies a skin or a font; typing and the text
     // that the other chooser is given run nothing.
-    connect(Display->Combo2, &controls::ComboBox::click, this,
-            [this] { ApplySkin(programFolder_, Display->Combo2, Decod->Combo4, Display->Picture3, Decod->Picture5); });
-    connect(Decod->Combo4, &controls::ComboBox::click, this,
-            [this] { ApplySkin(programFolder_, Decod->Combo4, Display->Combo2, Display->Picture3, Decod->Picture5); });
+    connect(Display->Combo2, &controls::ComboBox::click, this, [this] { ApplySkin(Display->Combo2, Decod->Combo4); });
+    connect(Decod->Combo4, &controls::ComboBox::click, this, [this] { ApplySkin(Decod->Combo4, Display->Combo2); });
 
     const auto ApplyFont = [this](controls::ComboBox* clicked, controls::ComboBox* other) {
         const QString name = trimBlanks(clicked->text());
