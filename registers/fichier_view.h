@@ -29,8 +29,8 @@ public:
     static constexpr int GridEntries = 30;
 
     // phraseLine gives the load error's title its line 26; dialogs are the file
-    // dialogs and the message box of the register bank files. The menu, the
-    // phrase lines and the dialogs outlive the view.
+    // dialogs and the message box of the register bank files. The menu and the
+    // dialogs belong to the main window.
     FichierView(ModuleState& state, HiddenControls& hidden, const RegisterMenu& menu, PhraseSource phraseLine,
                 Dialogs& dialogs, QWidget* parent);
 
