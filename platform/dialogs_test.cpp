@@ -126,9 +126,9 @@ TEST_F(PlatformDialogsTest, SaveRefusesAFolderThatDoesNotExist)
             warned = true;
             box->accept();
             // The refused name leaves the dialog open; the user gives up.
-            QTimer::singleShot(0, dialog, [&, dialog] {
-                stillOpen = dialog->isVisible();
-                dialog->reject();
+            whenShown<QFileDialog>([&, dialog](QFileDialog* shown) {
+                stillOpen = shown == dialog;
+                shown->reject();
             });
         });
         typeAndAccept(dialog, QStringLiteral("missing/demo_01.wri"));

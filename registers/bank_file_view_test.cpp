@@ -1,6 +1,7 @@
 #include "testing/fichier_view_fixture.h"
 
 #include "platform/text_file.h"
+#include "testing/settings_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,7 +248,9 @@ TEST_F(BankFileViewTest, MoreThan30ValuesKeepTheFirst30ThenWarn)
 
 TEST_F(BankFileViewTest, AFileThatCannotBeOpenedWarnsUnderPhraseLine26)
 {
-    view().setPhraseSource([](int line) { return line == 26 ? QStringLiteral("Erreur") : QString(); });
+    // A phrase file whose line 26 alone holds a text, read as after a language change.
+    writeFixture(folder.path(), QStringLiteral("vakelFR.lan"), QByteArray("\r\n").repeated(26) + "Erreur\r\n");
+    form->LoadPhrases();
     value(0)->setCaption(QStringLiteral("12"));
     load(bankPath(QStringLiteral("gone_02.wri")));
     ASSERT_EQ(dialogs->warnings.size(), 1u);

@@ -19,10 +19,14 @@
 #include <QCursor>
 #include <QMenu>
 
-FichierView::FichierView(ModuleState& state, HiddenControls& hidden, QWidget* parent)
+FichierView::FichierView(ModuleState& state, HiddenControls& hidden, const RegisterMenu& menu, PhraseSource phraseLine,
+                         Dialogs& dialogs, QWidget* parent)
     : controls::Frame(parent)
     , state_(state)
     , hidden_(hidden)
+    , menu_(menu)
+    , phraseLine_(std::move(phraseLine))
+    , dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Fichier"));
     placeInTwips(this, 60, 60, 9165, 5135);
@@ -109,6 +113,8 @@ void FichierView::connectHandlers()
                     InspectRegister(i, button, shift, x, y);
                 });
     }
+    connect(&menu_.MCopie, &QAction::triggered, this, &FichierView::CopyRegister);
+    connect(&menu_.MColle, &QAction::triggered, this, &FichierView::PasteRegister);
 }
 
 QPoint FichierView::gridPlace(int entry)
@@ -125,23 +131,14 @@ QPoint FichierView::gridPlace(int entry)
     return {200 + 1800 * column, 2040 + 300 * row};
 }
 
-void FichierView::setRegisterMenu(QMenu* M7, QAction* MCopie, QAction* MColle)
+void FichierView::applyPhrases(const PhraseSource& phrase)
 {
-    M7_ = M7;
-    MCopie_ = MCopie;
-    MColle_ = MColle;
-    connect(MCopie_, &QAction::triggered, this, &FichierView::CopyRegister);
-    connect(MColle_, &QAction::triggered, this, &FichierView::PasteRegister);
-}
-
-void FichierView::setDialogs(Dialogs& dialogs)
-{
-    dialogs_ = &dialogs;
-}
-
-void FichierView::setPhraseSource(std::function<QString(int)> phraseLine)
-{
-    phraseLine_ = std::move(phraseLine);
+    Command4->setCaption(phrase(4));
+    setCaption(phrase(10));
+    Label1->setCaption(phrase(11));
+    Label6->setCaption(phrase(12));
+    Command5->setCaption(phrase(13));
+    Command6->setCaption(phrase(14));
 }
 
 void FichierView::listTI58CRanges()
@@ -261,7 +258,7 @@ void FichierView::SaveRegisterBank()
     settings.overwritePrompt = true;
     if (!Text8->text().isEmpty())
         settings.fileName = trimBlanks(Text8->text()) + trimBlanks(Label7->caption());
-    const auto path = dialogs_ != nullptr ? dialogs_->saveFileName(settings) : std::nullopt;
+    const auto path = dialogs_.saveFileName(settings);
     if (!path) {
         RestorePointer();
         return;
@@ -284,7 +281,7 @@ void FichierView::LoadRegisterBank()
     settings.title = Command6->caption();
     settings.fileMustExist = true;
     settings.filterIndex = 1;
-    const auto path = dialogs_ != nullptr ? dialogs_->openFileName(settings) : std::nullopt;
+    const auto path = dialogs_.openFileName(settings);
     if (!path) {
         RestorePointer();
         return;
@@ -301,10 +298,8 @@ void FichierView::LoadRegisterBank()
         ContReg[k]->setCaption(contents.values.at(k));
     RestorePointer();
     if (contents.failure) {
-        const QString line26 = phraseLine_ ? phraseLine_(26) : QString();
-        const QString title = line26 + QStringLiteral(" %1 !").arg(contents.failure->number);
-        if (dialogs_ != nullptr)
-            dialogs_->warning(title, contents.failure->description);
+        const QString title = phraseLine_(26) + QStringLiteral(" %1 !").arg(contents.failure->number);
+        dialogs_.warning(title, contents.failure->description);
     }
 }
 
@@ -320,13 +315,13 @@ void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::Keyboar
         Text7->setText(decodeRegisterValue(state_.codeTable, value));
         return;
     }
-    if (button != Qt::RightButton || M7_ == nullptr)
+    if (button != Qt::RightButton)
         return;
-    MCopie_->setEnabled(isNumeric(value));
-    MColle_->setEnabled(isNumeric(clipboardText()));
+    menu_.MCopie.setEnabled(isNumeric(value));
+    menu_.MColle.setEnabled(isNumeric(clipboardText()));
     state_.SelectedRegister = index;
     // Returns once the menu has closed, after a chosen item's handler has run.
-    M7_->exec(QCursor::pos());
+    menu_.M7.exec(QCursor::pos());
 }
 
 void FichierView::CopyRegister()

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/phrase_source.h"
 #include "platform/controls.h"
 #include "registers/bank_file.h"
 
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class Dialogs;
 class QAction;
@@ -15,6 +15,13 @@ class QMenu;
 struct HiddenControls;
 struct ModuleState;
 
+// The register value's popup menu, owned by the main window.
+struct RegisterMenu {
+    QMenu& M7;
+    QAction& MCopie;
+    QAction& MColle;
+};
+
 // The File frame: register values from text, the register grid, the machine
 // mode with its ranges, and the register bank files.
 class FichierView : public controls::Frame {
@@ -22,14 +29,14 @@ class FichierView : public controls::Frame {
 public:
     static constexpr int GridEntries = RegisterGridEntries;
 
-    FichierView(ModuleState& state, HiddenControls& hidden, QWidget* parent);
+    // phraseLine gives the load error's title its line 26; dialogs are the file
+    // dialogs and the message box of the register bank files. The menu and the
+    // dialogs belong to the main window.
+    FichierView(ModuleState& state, HiddenControls& hidden, const RegisterMenu& menu, PhraseSource phraseLine,
+                Dialogs& dialogs, QWidget* parent);
 
-    // The register value's popup menu, owned by the main window.
-    void setRegisterMenu(QMenu* M7, QAction* MCopie, QAction* MColle);
-    // Where the phrase lines come from (the load error's title begins with line 26).
-    void setPhraseSource(std::function<QString(int)> phraseLine);
-    // The file dialogs and the message box of the register bank files.
-    void setDialogs(Dialogs& dialogs);
+    // Sets the captions that come from the phrase lines.
+    void applyPhrases(const PhraseSource& phrase);
     // Start-up: the 40 TI58C range labels listed, the first one applied.
     void listTI58CRanges();
 
@@ -82,9 +89,7 @@ private:
 
     ModuleState& state_;
     HiddenControls& hidden_;
-    QMenu* M7_ = nullptr;
-    QAction* MCopie_ = nullptr;
-    QAction* MColle_ = nullptr;
-    std::function<QString(int)> phraseLine_;
-    Dialogs* dialogs_ = nullptr;
+    RegisterMenu menu_;
+    PhraseSource phraseLine_;
+    Dialogs& dialogs_;
 };

@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 
-DecodView::DecodView(const CodeTable& codeTable, HiddenControls& hidden, QWidget* parent)
+DecodView::DecodView(const CodeTable& codeTable, HiddenControls& hidden, const QPixmap& displayChart,
+                     const QPixmap& printerChart, QWidget* parent)
     : controls::Frame(parent)
     , codeTable_(codeTable)
     , hidden_(hidden)
+    , displayChart_(displayChart)
+    , printerChart_(printerChart)
 {
     setObjectName(QStringLiteral("Decod"));
     placeInTwips(this, 60, 60, 9165, 4935);
@@ -76,10 +79,12 @@ DecodView::DecodView(const CodeTable& codeTable, HiddenControls& hidden, QWidget
         connect(option, &controls::OptionButton3D::click, this, &DecodView::SwitchDecodeView);
 }
 
-void DecodView::setChartSources(const controls::PictureBox* displayChart, const controls::PictureBox* printerChart)
+void DecodView::applyPhrases(const PhraseSource& phrase)
 {
-    displayChart_ = displayChart;
-    printerChart_ = printerChart;
+    OptDec[0]->setText(phrase(2));
+    OptDec[1]->setText(phrase(3));
+    setCaption(phrase(8));
+    Command3->setCaption(phrase(9));
 }
 
 void DecodView::DecodeSequence()
@@ -114,8 +119,7 @@ void DecodView::SwitchDecodeView()
         Combo4->show();
         Combo5->show();
         Picture5->show();
-        if (displayChart_ != nullptr)
-            Picture2->setPicture(displayChart_->picture());
+        Picture2->setPicture(displayChart_);
         Label5->hide();
         PC100B->hide();
         Picture1->hide();
@@ -123,8 +127,7 @@ void DecodView::SwitchDecodeView()
         Combo4->hide();
         Combo5->hide();
         Label5->show();
-        if (printerChart_ != nullptr)
-            Picture2->setPicture(printerChart_->picture());
+        Picture2->setPicture(printerChart_);
         PC100B->show();
         Picture1->show();
         Picture5->hide();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/phrase_source.h"
 #include "platform/controls.h"
+
+#include <QPixmap>
 
 #include <array>
 
@@ -12,7 +15,11 @@ struct HiddenControls;
 class DecodView : public controls::Frame {
     Q_OBJECT
 public:
-    DecodView(const CodeTable& codeTable, HiddenControls& hidden, QWidget* parent);
+    // displayChart and printerChart are the pictures that the view switch gives
+    // Picture2: the hatched chart of the Display frame and the full one of the
+    // Printer frame.
+    DecodView(const CodeTable& codeTable, HiddenControls& hidden, const QPixmap& displayChart,
+              const QPixmap& printerChart, QWidget* parent);
 
     controls::PictureButton* SSCommand4;
     std::array<controls::OptionButton3D*, 2> OptDec;
@@ -29,9 +36,8 @@ public:
     controls::PictureBox* Picture5;
     std::array<controls::PictureBox*, 10> Dc;
 
-    // The chart pictures that the view switch gives Picture2: the hatched one
-    // of the Display frame and the full one of the Printer frame.
-    void setChartSources(const controls::PictureBox* displayChart, const controls::PictureBox* printerChart);
+    // Sets the captions that come from the phrase lines.
+    void applyPhrases(const PhraseSource& phrase);
 
     // Click of Command3.
     void DecodeSequence();
@@ -41,6 +47,6 @@ public:
 private:
     const CodeTable& codeTable_;
     HiddenControls& hidden_;
-    const controls::PictureBox* displayChart_ = nullptr;
-    const controls::PictureBox* printerChart_ = nullptr;
+    const QPixmap displayChart_;
+    const QPixmap printerChart_;
 };

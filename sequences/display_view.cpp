@@ -54,6 +54,12 @@ DisplayView::DisplayView(HiddenControls& hidden, QWidget* parent)
     connect(nbchiff, &controls::CheckBox::click, this, &DisplayView::ShowDisplayDigitMode);
 }
 
+void DisplayView::applyPhrases(const PhraseSource& phrase)
+{
+    setCaption(phrase(2));
+    Command1->setCaption(phrase(4));
+}
+
 void DisplayView::GenerateDisplaySequence()
 {
     const QString text = paddedDisplayText(Text2->text());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/phrase_source.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -24,6 +25,9 @@ public:
     controls::PictureBox* Picture3;
     std::array<controls::PictureBox*, 10> D;
     controls::PictureBox* Picture4;
+
+    // Sets the captions that come from the phrase lines.
+    void applyPhrases(const PhraseSource& phrase);
 
     // Click of Command1.
     void GenerateDisplaySequence();

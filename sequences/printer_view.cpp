@@ -94,6 +94,12 @@ PrinterView::PrinterView(const CodeTable& codeTable, QWidget* parent)
     connect(nbchif, &controls::CheckBox::click, this, &PrinterView::ShowPrintDigitMode);
 }
 
+void PrinterView::applyPhrases(const PhraseSource& phrase)
+{
+    setCaption(phrase(3));
+    Command2->setCaption(phrase(4));
+}
+
 void PrinterView::GeneratePrintSequence()
 {
     const QString text = centredPrintText(Text4->text());

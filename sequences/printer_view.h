@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/phrase_source.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -29,6 +30,9 @@ public:
     controls::Label* Label3;
     controls::Label* PC100;
     controls::PictureBox* Picture7;
+
+    // Sets the captions that come from the phrase lines.
+    void applyPhrases(const PhraseSource& phrase);
 
     // Click of Command2.
     void GeneratePrintSequence();

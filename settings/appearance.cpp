@@ -1,7 +1,6 @@
 #include "settings/appearance.h"
 
 #include "codes/glyph_font_files.h"
-#include "platform/controls.h"
 #include "platform/names.h"
 #include "platform/text.h"
 #include "common/glyph_set.h"
@@ -47,18 +46,15 @@ QStringList skinNames(const QString& programFolder)
     return names;
 }
 
-void ApplySkin(const QString& programFolder, const controls::ComboBox* clicked, controls::ComboBox* other, controls::PictureBox* Picture3,
-               controls::PictureBox* Picture5)
+std::optional<QPixmap> skinBackground(const QString& programFolder, const QString& skinName)
 {
     const QString skins = findEntryIgnoringCase(programFolder, QStringLiteral("Skins"));
-    const QString background = trimBlanks(clicked->text()) + QStringLiteral("1.bmp");
-    // A picture that does not load leaves both panels as they were.
-    const QPixmap picture = skins.isEmpty() ? QPixmap() : loadPicture(skins, background);
-    if (!picture.isNull()) {
-        Picture3->setPicture(picture);
-        Picture5->setPicture(picture);
-    }
-    other->setText(clicked->text());
+    if (skins.isEmpty())
+        return std::nullopt;
+    const QPixmap picture = loadPicture(skins, trimBlanks(skinName) + QStringLiteral("1.bmp"));
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
 }
 
 QString glyphFontFolder(const QString& programFolder, const QString& name)

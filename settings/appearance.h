@@ -1,14 +1,12 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class GlyphSet;
-namespace controls {
-class ComboBox;
-class PictureBox;
-} // namespace controls
 
 // Skins and glyph fonts: pictures looked up in the Skins and Fonts folders of
 // the program's folder, every name matched without regard to case. Nothing
@@ -18,11 +16,10 @@ class PictureBox;
 // "*2.bmp" file's name up to its first "2.". Empty when the folder is missing.
 QStringList skinNames(const QString& programFolder);
 
-// A pick in a skin chooser: the skin's background "<name>1.bmp" becomes the
-// picture of both display panels (each keeps its own when it cannot load), and
-// the other chooser shows the clicked one's text.
-void ApplySkin(const QString& programFolder, const controls::ComboBox* clicked, controls::ComboBox* other, controls::PictureBox* Picture3,
-               controls::PictureBox* Picture5);
+// The background of the skin that a chooser's text names: the bitmap
+// "<name>1.bmp" of the Skins folder, the name with blanks removed at both
+// ends. Nothing when it is missing or not readable as a bitmap.
+std::optional<QPixmap> skinBackground(const QString& programFolder, const QString& skinName);
 
 // Replaces the glyphs for which the font folder (ending in the separator) has
 // files; a folder without "0.bmp" changes nothing.

@@ -8,15 +8,14 @@
 #include "window/about_view.h"
 #include "window/main_form.h"
 #include "testing/main_form_fixture.h"
+#include "testing/modal_driver.h"
 
 #include "testing/test_printers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -68,20 +67,10 @@ protected:
     void withLanguageWindow(const std::function<void(LanguageForm&)>& steps)
     {
         bool ran = false;
-        QTimer::singleShot(0, form.get(), [&] {
-            auto* window = qobject_cast<LanguageForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(window, nullptr);
+        whenShown<LanguageForm>([&](LanguageForm* window) {
             ran = true;
             steps(*window);
         });
-        // Never hang on a window that a failed step left open.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] {
-            if (auto* window = qobject_cast<LanguageForm*>(QApplication::activeModalWidget()))
-                window->close();
-        });
-        guard.start(10000);
         form->M[5]->trigger();
         EXPECT_TRUE(ran);
     }

@@ -9,15 +9,16 @@
 
 #include <vector>
 
-// A started main window showing its File view, with scripted dialogs.
-class FichierViewFixture : public MainFormFixture {
+// A main window started on an empty program folder with scripted dialogs,
+// showing its File view.
+class FichierViewFixture : public ProgramFolderFixture {
 protected:
     void SetUp() override
     {
-        MainFormFixture::SetUp();
+        ProgramFolderFixture::SetUp();
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
-        form->setDialogs(std::move(scripted));
+        startForm(std::move(scripted));
         form->ShowFrame(3);
     }
 

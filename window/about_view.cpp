@@ -44,3 +44,10 @@ AboutView::AboutView(QWidget* parent)
     Label18 = createTitleLabel(Fenetre1, QStringLiteral("Label18"), 2835, 2790, 3015, 525, QString(), White,
                                formFont(QStringLiteral("MS Sans Serif"), 12), Qt::AlignHCenter, false);
 }
+
+void AboutView::applyPhrases(const PhraseSource& phrase)
+{
+    Lang12->setCaption(phrase(5));
+    Label2->setCaption(phrase(6));
+    Lang14->setCaption(phrase(7));
+}

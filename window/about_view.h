@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/phrase_source.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -9,6 +10,9 @@ class AboutView : public controls::Frame {
     Q_OBJECT
 public:
     explicit AboutView(QWidget* parent);
+
+    // Sets the captions that come from the phrase lines.
+    void applyPhrases(const PhraseSource& phrase);
 
     // Fenetre(1), the only element of its array.
     controls::PictureBox* Fenetre1;

@@ -29,11 +29,11 @@ constexpr int WindowHeight = 5895;
 
 } // namespace
 
-MainForm::MainForm(const QString& programFolder, QWidget* parent)
+MainForm::MainForm(const QString& programFolder, std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , programFolder_(programFolder)
-    , dialogs_(std::make_unique<PlatformDialogs>(this))
+    , dialogs_(dialogs ? std::move(dialogs) : std::make_unique<PlatformDialogs>(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kelvatron"));
@@ -44,30 +44,24 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
+    // Each view is made with all it uses: the register menu and the dialogs
+    // before the File view, the two charts' frames before the Decode view.
+    createRegisterMenu();
     Display = new DisplayView(hidden_, client);
     Printer = new PrinterView(state_.codeTable, client);
-    Fichier = new FichierView(state_, hidden_, client);
-    Decod = new DecodView(state_.codeTable, hidden_, client);
+    Fichier = new FichierView(state_, hidden_, RegisterMenu{*M7, *MCopie, *MColle},
+                              [this](int line) { return phraseLine(line); }, *dialogs_, client);
+    Decod = new DecodView(state_.codeTable, hidden_, Display->Picture4->picture(), Printer->Picture10->picture(), client);
     About = new AboutView(client);
     for (QWidget* frame : std::initializer_list<QWidget*>{Printer, Fichier, Decod, About})
         frame->hide();
-    Decod->setChartSources(Display->Picture4, Printer->Picture10);
 
     createMenus();
-    Fichier->setRegisterMenu(M7, MCopie, MColle);
-    Fichier->setPhraseSource([this](int line) { return phraseLine(line); });
-    Fichier->setDialogs(*dialogs_);
     connectClipboardButtons();
     connectAppearanceChoosers();
 }
 
 MainForm::~MainForm() = default;
-
-void MainForm::setDialogs(std::unique_ptr<Dialogs> dialogs)
-{
-    dialogs_ = std::move(dialogs);
-    Fichier->setDialogs(*dialogs_);
-}
 
 void MainForm::createMenus()
 {
@@ -77,7 +71,10 @@ void MainForm::createMenus()
         M[i]->setObjectName(controls::elementName("M", i));
         connect(M[i], &QAction::triggered, this, [this, i] { ShowFrame(i); });
     }
+}
 
+void MainForm::createRegisterMenu()
+{
     // Never in the menu bar: it only ever shows as a popup.
     M7 = new QMenu(QStringLiteral("M7"), this);
     M7->setObjectName(QStringLiteral("M7"));

@@ -2,6 +2,8 @@
 
 #include "common/hidden_controls.h"
 #include "common/module_state.h"
+#include "common/phrase_source.h"
+#include "platform/dialogs.h"
 
 #include <QMainWindow>
 
@@ -11,20 +13,25 @@
 class QAction;
 class QMenu;
 class AboutView;
-class Dialogs;
 class DecodView;
 class DisplayView;
 class FichierView;
 class LanguageForm;
 class PrinterView;
+namespace controls {
+class ComboBox;
+} // namespace controls
 
 // The program's one main window: the menu, the five views, one shown at a
 // time, and the working state that the views share.
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // programFolder is where the program's data files are looked up.
-    explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    // programFolder is where the program's data files are looked up; dialogs
+    // are the file dialogs and the message box (tests give scripted ones),
+    // the platform's own when none are given.
+    explicit MainForm(const QString& programFolder, std::unique_ptr<Dialogs> dialogs = nullptr,
+                      QWidget* parent = nullptr);
     ~MainForm() override;
 
     // The Load event: run once before the window is first shown.
@@ -46,6 +53,9 @@ public:
     void LoadPhrases();
     // Lists the skins in the skin choosers.
     void ListSkins();
+    // Click of Combo2 and Combo4: the skin that clicked names goes on both
+    // display panels, and other shows clicked's text.
+    void ApplySkin(const controls::ComboBox* clicked, controls::ComboBox* other);
     // Shows the language window modally; returns once it has closed.
     void showLanguageForm();
     // Line n of the phrase list in use; the empty text when there is none.
@@ -53,9 +63,6 @@ public:
 
     // Fills the code table.
     void OP_init();
-
-    // The file dialogs and the message box; tests put scripted ones in their place.
-    void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
     ModuleState& moduleState() { return state_; }
     HiddenControls& hiddenControls() { return hidden_; }
@@ -83,7 +90,10 @@ private:
     // The Unload event; Cancel set to non-zero would refuse it.
     void ShutDown(int& Cancel);
 
+    void createRegisterMenu();
     void createMenus();
+    // The window's own captions from the phrase lines: its title and menu items.
+    void applyPhrases(const PhraseSource& phrase);
     void connectClipboardButtons();
     void placeWindow();
     void listGlyphFonts();

@@ -41,32 +41,28 @@ void MainForm::LoadPhrases()
         languageForm_ = std::make_unique<LanguageForm>(programFolder_, state_, this);
     languageForm_->Phrases = *lines;
 
+    // Only a file read whole sets captions, and setting one cannot fail, so
+    // each view sets its own, one after the other.
     const LanguageForm& phrases = *languageForm_;
-    M[5]->setText(phrases.phrase(0));
-    setWindowTitle(phrases.phrase(1));
-    Display->setCaption(phrases.phrase(2));
-    M[1]->setText(phrases.phrase(2));
-    Decod->OptDec[0]->setText(phrases.phrase(2));
-    Printer->setCaption(phrases.phrase(3));
-    M[2]->setText(phrases.phrase(3));
-    Decod->OptDec[1]->setText(phrases.phrase(3));
-    Display->Command1->setCaption(phrases.phrase(4));
-    Printer->Command2->setCaption(phrases.phrase(4));
-    Fichier->Command4->setCaption(phrases.phrase(4));
-    About->Lang12->setCaption(phrases.phrase(5));
-    About->Label2->setCaption(phrases.phrase(6));
-    About->Lang14->setCaption(phrases.phrase(7));
-    M[4]->setText(phrases.phrase(8));
-    Decod->setCaption(phrases.phrase(8));
-    Decod->Command3->setCaption(phrases.phrase(9));
-    M[3]->setText(phrases.phrase(10));
-    Fichier->setCaption(phrases.phrase(10));
-    Fichier->Label1->setCaption(phrases.phrase(11));
-    Fichier->Label6->setCaption(phrases.phrase(12));
-    Fichier->Command5->setCaption(phrases.phrase(13));
-    Fichier->Command6->setCaption(phrases.phrase(14));
-    MCopie->setText(phrases.phrase(15));
-    MColle->setText(phrases.phrase(16));
+    const PhraseSource phrase = [&phrases](int line) { return phrases.phrase(line); };
+    applyPhrases(phrase);
+    Display->applyPhrases(phrase);
+    Printer->applyPhrases(phrase);
+    Fichier->applyPhrases(phrase);
+    Decod->applyPhrases(phrase);
+    About->applyPhrases(phrase);
+}
+
+void MainForm::applyPhrases(const PhraseSource& phrase)
+{
+    M[5]->setText(phrase(0));
+    setWindowTitle(phrase(1));
+    M[1]->setText(phrase(2));
+    M[2]->setText(phrase(3));
+    M[4]->setText(phrase(8));
+    M[3]->setText(phrase(10));
+    MCopie->setText(phrase(15));
+    MColle->setText(phrase(16));
 }
 
 void MainForm::showLanguageForm()
@@ -93,14 +89,22 @@ void MainForm::ListSkins()
     }
 }
 
+void MainForm::ApplySkin(const controls::ComboBox* clicked, controls::ComboBox* other)
+{
+    // A background that does not load leaves both panels as they were.
+    if (const auto picture = skinBackground(programFolder_, clicked->text())) {
+        Display->Picture3->setPicture(*picture);
+        Decod->Picture5->setPicture(*picture);
+    }
+    other->setText(clicked->text());
+}
+
 void MainForm::connectAppearanceChoosers()
 {
     // Only a pick from a list applies a skin or a font; typing and the text
     // that the other chooser is given run nothing.
-    connect(Display->Combo2, &controls::ComboBox::click, this,
-            [this] { ApplySkin(programFolder_, Display->Combo2, Decod->Combo4, Display->Picture3, Decod->Picture5); });
-    connect(Decod->Combo4, &controls::ComboBox::click, this,
-            [this] { ApplySkin(programFolder_, Decod->Combo4, Display->Combo2, Display->Picture3, Decod->Picture5); });
+    connect(Display->Combo2, &controls::ComboBox::click, this, [this] { ApplySkin(Display->Combo2, Decod->Combo4); });
+    connect(Decod->Combo4, &controls::ComboBox::click, this, [this] { ApplySkin(Decod->Combo4, Display->Combo2); });
 
     const auto ApplyFont = [this](controls::ComboBox* clicked, controls::ComboBox* other) {
         const QString name = trimBlanks(clicked->text());

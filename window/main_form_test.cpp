@@ -6,8 +6,10 @@
 #include "sequences/decod_view.h"
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
+#include "settings/language_form.h"
 #include "window/about_view.h"
 
+#include "testing/modal_driver.h"
 #include "testing/test_printers.h"
 
 #include <QApplication>
@@ -253,10 +255,7 @@ TEST_F(MainFormTest, ShowFrameShowsOneViewAndHidesTheOthers)
         }
     }
     // The language item leaves the views as they are, however its window closes.
-    QTimer::singleShot(0, &f, [] {
-        if (QWidget* window = QApplication::activeModalWidget())
-            window->close();
-    });
+    whenShown<LanguageForm>([](LanguageForm* window) { window->close(); });
     f.ShowFrame(5);
     EXPECT_FALSE(f.About->isHidden());
     EXPECT_TRUE(f.Display->isHidden());
