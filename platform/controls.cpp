@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <climits>
 
@@ -188,8 +189,26 @@ ComboBox::ComboBox(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
+    // A typed text stays as typed: no completion, no change of case, and the
+    // end of typing (Return, leaving the box) is no pick from the list. Qt's
+    // editable combo completes inline and, at Return or focus-out, selects a
+    // matching item and reports it as activated.
+    setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    // The wheel neither takes the focus nor turns a box that lacks it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::change);
     connect(this, &QComboBox::activated, this, &ComboBox::click);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::setText(const QString& text)

@@ -108,7 +108,9 @@ protected:
 };
 
 // An editable combo box. Setting its text raises change at once; a pick from
-// its list raises click; typing raises change only. Adding items never changes its text.
+// its list raises click; typing raises change only and the text stays as typed,
+// Return and leaving the box included. Adding items never changes its text. The
+// wheel turns only a box that has the focus.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -125,6 +127,9 @@ public:
 signals:
     void change();
     void click();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // A check box (also the 3D one): setting its state raises click when the state

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,92 @@ TEST(ComboBox, APickRaisesClickAndTypingRaisesChange)
     EXPECT_EQ(change.count(), 2);
     EXPECT_EQ(click.count(), 1);
     EXPECT_EQ(combo.text(), QStringLiteral("ab"));
+}
+
+TEST(ComboBox, TypedTextStaysAsTypedAndIsNeverTakenAsAPick)
+{
+    const QStringList ranges = {"000 - 024", "100 - 124", "500 - 524", "975 - 999"};
+    const QStringList codes = {"DE", "EN", "FR"};
+    const QStringList names = {"Blue", "Green"};
+    enum class End { Return, Enter, FocusOut };
+    const struct {
+        QStringList items;
+        const char* typed;
+        End end;
+    } cases[] = {
+        {ranges, "5", End::Return}, {ranges, "1", End::FocusOut}, {ranges, "97", End::Enter},
+        {codes, "e", End::Return},  {codes, "fr", End::FocusOut}, {codes, "FR", End::Return},
+        {names, "g", End::FocusOut}, {names, "b", End::Return},  {names, "Green", End::FocusOut},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        // Completion only happens in a box that has the focus.
+        QWidget window;
+        ComboBox combo(&window);
+        QLineEdit next(&window);
+        next.move(0, 40);
+        for (const QString& item : c.items)
+            combo.addListItem(item);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        combo.setFocus();
+        ASSERT_TRUE(combo.hasFocus());
+        QSignalSpy change(&combo, &controls::ComboBox::change);
+        QSignalSpy click(&combo, &controls::ComboBox::click);
+
+        // Keys reach the box, which hands them to its edit field, as a user's do.
+        QTest::keyClicks(&combo, typed);
+        EXPECT_EQ(combo.text(), typed) << c.typed;
+        EXPECT_EQ(change.count(), typed.size()) << c.typed;
+
+        if (c.end == End::FocusOut)
+            next.setFocus(Qt::TabFocusReason);
+        else
+            QTest::keyClick(&combo, c.end == End::Return ? Qt::Key_Return : Qt::Key_Enter);
+        EXPECT_EQ(combo.text(), typed) << c.typed;
+        EXPECT_EQ(change.count(), typed.size()) << c.typed;
+        EXPECT_EQ(click.count(), 0) << c.typed;
+    }
+}
+
+TEST(ComboBox, TheWheelChangesOnlyTheBoxThatHasTheFocus)
+{
+    QWidget window;
+    window.resize(200, 100);
+    ComboBox combo(&window);
+    combo.setGeometry(10, 10, 100, 21);
+    QLineEdit other(&window);
+    other.setGeometry(10, 50, 100, 21);
+    for (const char* item : {"Blue", "Green", "Red"})
+        combo.addListItem(QString::fromLatin1(item));
+    combo.setText(QStringLiteral("Green"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other.setFocus();
+    ASSERT_TRUE(other.hasFocus());
+    QSignalSpy change(&combo, &controls::ComboBox::change);
+    QSignalSpy click(&combo, &controls::ComboBox::click);
+
+    const auto turnWheel = [&] {
+        const QPointF at(20, 10);
+        QWheelEvent wheel(at, combo.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&combo, &wheel);
+    };
+    turnWheel();
+    EXPECT_EQ(combo.text(), QStringLiteral("Green"));
+    EXPECT_FALSE(combo.hasFocus());
+    EXPECT_EQ(click.count(), 0);
+    EXPECT_EQ(change.count(), 0);
+
+    // With the focus the wheel goes through the list, as the arrow keys do.
+    combo.setFocus();
+    ASSERT_TRUE(combo.hasFocus());
+    turnWheel();
+    EXPECT_NE(combo.text(), QStringLiteral("Green"));
+    EXPECT_EQ(click.count(), 1);
 }
 
 TEST(CheckBox, SettingTheStateRaisesClickWhenItChanges)
