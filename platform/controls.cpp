@@ -2,10 +2,13 @@
 
 #include "platform/geometry.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -13,6 +16,47 @@
 
 namespace controls {
 
+namespace {
+
+// Check boxes and option buttons draw a box of 12 pixels and their caption 3
+// pixels beside it, as narrow as the window's own controls, so that captions
+// such as the three digits of a register number fit the widths they have.
+class ChoiceStyle : public QProxyStyle {
+public:
+    explicit ChoiceStyle(const QString& baseStyle)
+        : QProxyStyle(baseStyle)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 12;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+// One for the whole program, on the program's style, living as long as the application.
+QStyle* choiceStyle()
+{
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new ChoiceStyle(QApplication::style()->name());
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+} // namespace
 
 Frame::Frame(QWidget* parent)
     : QGroupBox(parent)
@@ -29,6 +73,7 @@ Panel3D::Panel3D(QWidget* parent)
 
 Label::Label(QWidget* parent)
     : QWidget(parent)
+    , designFont_(font())
 {
     textColour_ = palette().color(QPalette::WindowText);
     backgroundColour_ = palette().color(QPalette::Window);
@@ -83,15 +128,49 @@ QStringList Label::displayLines() const
 
 void Label::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && !fittingFont_) {
+        designFont_ = font();
         fitToCaption();
+    }
     QWidget::changeEvent(event);
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!autoSize_)
+        fitFontToWidth();
+}
+
+void Label::fitFontToWidth()
+{
+    // A caption wider than its label shows in the largest pixel size of the
+    // label's font that fits, so that no character of it is cut off.
+    const QStringList lines = displayLines();
+    const auto widest = [&lines](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    const int room = width() - 2 - (border_ ? 2 : 0);
+    QFont fitted = designFont_;
+    while (fitted.pixelSize() > MinimumFittedPixelSize && widest(fitted) > room)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    if (fitted == font())
+        return;
+    fittingFont_ = true;
+    setFont(fitted);
+    fittingFont_ = false;
 }
 
 void Label::fitToCaption()
 {
-    if (!autoSize_)
+    if (!autoSize_) {
+        fitFontToWidth();
         return;
+    }
     const QFontMetrics metrics(font());
     int width = 0;
     const QStringList lines = displayLines();
@@ -251,12 +330,14 @@ QStringList ComboBox::listItems() const
 CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
+    setStyle(choiceStyle());
     connect(this, &QCheckBox::toggled, this, &CheckBox::click);
 }
 
 OptionButton3D::OptionButton3D(QWidget* parent)
     : QRadioButton(parent)
 {
+    setStyle(choiceStyle());
     connect(this, &QRadioButton::clicked, this, &OptionButton3D::click);
 }
 

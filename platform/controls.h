@@ -51,7 +51,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return alignment_; }
     // Sizes the label to its caption; a centred label keeps its centre, a
-    // right-aligned one its right edge, any other its left edge.
+    // right-aligned one its right edge, any other its left edge. Without it, a
+    // caption too wide for the label shows in a smaller size of the font.
     void setAutoSize(bool autoSize);
     // A transparent label shows what lies beneath; an opaque one fills its background.
     void setTransparent(bool transparent);
@@ -68,11 +69,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int MinimumFittedPixelSize = 6;
+
     void fitToCaption();
+    void fitFontToWidth();
 
     QString caption_;
+    // The font the label was given; a caption too wide for a label of fixed
+    // size is shown in a smaller size of it.
+    QFont designFont_;
+    bool fittingFont_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool autoSize_ = false;
     bool transparent_ = false;

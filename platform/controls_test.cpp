@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -221,6 +222,32 @@ TEST(Label, AutoSizeFollowsTheCaption)
     label.setCaption(QStringLiteral("Kelvatron for\rTI59"));
     EXPECT_GT(label.height(), oneLine);
     EXPECT_EQ(label.width(), width);
+}
+
+TEST(Label, ACaptionTooWideForItsLabelShowsSmallerUntilOneFitsAgain)
+{
+    Label label;
+    label.resize(60, 20);
+    const QFont design = formFont(QStringLiteral("MS Sans Serif"), 12);
+    label.setFont(design);
+    const auto drawnWidth = [&label](const QString& caption) {
+        return QFontMetrics(label.font()).horizontalAdvance(caption) + 2;
+    };
+
+    label.setCaption(QStringLiteral("_01.wri"));
+    EXPECT_EQ(label.font(), design);
+    label.setCaption(QStringLiteral("_04.w59"));
+    EXPECT_LT(label.font().pixelSize(), design.pixelSize());
+    EXPECT_LE(drawnWidth(label.caption()), label.width());
+    EXPECT_EQ(label.font().family(), design.family());
+
+    label.setCaption(QStringLiteral("_02.wri"));
+    EXPECT_EQ(label.font(), design);
+    // A label made wider takes the wide caption at the size it was given.
+    label.setCaption(QStringLiteral("_04.w59"));
+    label.show();
+    label.resize(80, 20);
+    EXPECT_EQ(label.font(), design);
 }
 
 TEST(PictureBox, AutoSizeTakesThePictureAndPressesComeInTwipsInsideTheBorder)
