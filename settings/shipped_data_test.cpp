@@ -9,10 +9,12 @@
 #include "testing/test_printers.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -22,6 +24,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -151,6 +155,34 @@ TEST(ShippedData, EveryCaptionFitsItsControlInEveryLanguage)
             EXPECT_LE(fit.needed, fit.width) << language << ": " << fit.control.toStdString() << " \""
                                              << fit.caption.toStdString() << "\" needs " << fit.needed
                                              << " px of " << fit.width;
+        }
+    }
+}
+
+TEST(ShippedData, EveryMenuItemHasAnAccessKeyOfItsOwnInEveryLanguage)
+{
+    for (const char* code : {"FR", "EN", "DE"}) {
+        const LanguageFolder folder(code);
+        MainForm form(folder.path());
+        form.StartUp();
+        // The language item's phrase also titles the language window, where an
+        // access key would show as it is written: it is the one item without.
+        const std::vector<std::vector<const QAction*>> menus = {
+            {form.M[1], form.M[2], form.M[3], form.M[4], form.M[6]},
+            {form.MCopie, form.MColle},
+        };
+        for (const auto& menu : menus) {
+            std::map<QKeySequence, QString> owners;
+            for (const QAction* item : menu) {
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                EXPECT_FALSE(key.isEmpty()) << code << ": " << item->text().toStdString();
+                if (key.isEmpty())
+                    continue;
+                const auto [owner, added] = owners.emplace(key, item->text());
+                EXPECT_TRUE(added) << code << ": " << item->text().toStdString() << " and "
+                                   << owner->second.toStdString() << " share "
+                                   << key.toString().toStdString();
+            }
         }
     }
 }
