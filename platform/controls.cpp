@@ -9,18 +9,21 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <climits>
+#include <functional>
 
 namespace controls {
 
 namespace {
 
-// Check boxes and option buttons draw a box of 12 pixels and their caption 3
-// pixels beside it, as narrow as the window's own controls, so that captions
-// such as the three digits of a register number fit the widths they have.
+// Check boxes and option buttons draw a box of 13 pixels and their caption 3
+// pixels beside it, as the window's own controls do: a box 16 pixels wide
+// shows none of its caption, and three digits fit beside a box 39 pixels wide.
 class ChoiceStyle : public QProxyStyle {
 public:
     explicit ChoiceStyle(const QString& baseStyle)
@@ -35,7 +38,7 @@ public:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
-            return 12;
+            return 13;
         case PM_CheckBoxLabelSpacing:
         case PM_RadioButtonLabelSpacing:
             return 3;
@@ -54,6 +57,49 @@ QStyle* choiceStyle()
         style->setParent(QCoreApplication::instance());
     }
     return style;
+}
+
+constexpr int MinimumFittedPixelSize = 6;
+
+// A caption too wide for its control shows in the largest pixel size of its
+// font that fits. One that fits, or that no size makes fit (a caption the
+// control's width is meant to hide), keeps the font.
+QFont fittedFont(const QFont& font, int room, const std::function<int(const QFont&)>& needed)
+{
+    if (font.pixelSize() <= 0 || needed(font) <= room)
+        return font;
+    QFont smaller = font;
+    for (int size = font.pixelSize() - 1; size >= MinimumFittedPixelSize; --size) {
+        smaller.setPixelSize(size);
+        if (needed(smaller) <= room)
+            return smaller;
+    }
+    return font;
+}
+
+// The size a check box or option button needs for its caption in font.
+QSize choiceSizeFor(const QAbstractButton* button, QStyleOptionButton option, QStyle::ContentsType type, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    option.fontMetrics = metrics;
+    const QSize text =
+        button->style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, button->text()).size();
+    return button->style()->sizeFromContents(type, &option, text, button);
+}
+
+QFont choiceCaptionFont(const QAbstractButton* button, const QStyleOptionButton& option, QStyle::ContentsType type)
+{
+    return fittedFont(button->font(), button->width(),
+                      [&](const QFont& font) { return choiceSizeFor(button, option, type, font).width(); });
+}
+
+void paintChoice(QAbstractButton* button, QStyleOptionButton option, QStyle::ContentsType type, QStyle::ControlElement element)
+{
+    QStylePainter painter(button);
+    const QFont font = choiceCaptionFont(button, option, type);
+    painter.setFont(font);
+    option.fontMetrics = QFontMetrics(font);
+    painter.drawControl(element, option);
 }
 
 } // namespace
@@ -144,20 +190,15 @@ void Label::resizeEvent(QResizeEvent* event)
 
 void Label::fitFontToWidth()
 {
-    // A caption wider than its label shows in the largest pixel size of the
-    // label's font that fits, so that no character of it is cut off.
+    // The lines stand one pixel in from each side, inside the border.
     const QStringList lines = displayLines();
-    const auto widest = [&lines](const QFont& font) {
+    const QFont fitted = fittedFont(designFont_, width() - 2 - (border_ ? 2 : 0), [&lines](const QFont& font) {
         const QFontMetrics metrics(font);
-        int width = 0;
+        int widest = 0;
         for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        return width;
-    };
-    const int room = width() - 2 - (border_ ? 2 : 0);
-    QFont fitted = designFont_;
-    while (fitted.pixelSize() > MinimumFittedPixelSize && widest(fitted) > room)
-        fitted.setPixelSize(fitted.pixelSize() - 1);
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    });
     if (fitted == font())
         return;
     fittingFont_ = true;
@@ -334,11 +375,42 @@ CheckBox::CheckBox(QWidget* parent)
     connect(this, &QCheckBox::toggled, this, &CheckBox::click);
 }
 
+QSize CheckBox::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return choiceSizeFor(this, option, QStyle::CT_CheckBox, choiceCaptionFont(this, option, QStyle::CT_CheckBox));
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::CT_CheckBox, QStyle::CE_CheckBox);
+}
+
 OptionButton3D::OptionButton3D(QWidget* parent)
     : QRadioButton(parent)
 {
     setStyle(choiceStyle());
     connect(this, &QRadioButton::clicked, this, &OptionButton3D::click);
+}
+
+QSize OptionButton3D::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return choiceSizeFor(this, option, QStyle::CT_RadioButton,
+                         choiceCaptionFont(this, option, QStyle::CT_RadioButton));
+}
+
+void OptionButton3D::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::CT_RadioButton, QStyle::CE_RadioButton);
 }
 
 void OptionButton3D::setValue(bool selected)

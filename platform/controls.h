@@ -72,8 +72,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static constexpr int MinimumFittedPixelSize = 6;
-
     void fitToCaption();
     void fitFontToWidth();
 
@@ -142,28 +140,38 @@ protected:
 };
 
 // A check box (also the 3D one): setting its state raises click when the state
-// changes, as a user's click does.
+// changes, as a user's click does. A caption too wide for the box shows in a
+// smaller size of its font.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent = nullptr);
     void setValue(bool checked) { setChecked(checked); }
     bool value() const { return isChecked(); }
+    QSize sizeHint() const override;
 
 signals:
     void click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
-// A 3D option button; the buttons of one container exclude each other.
+// A 3D option button; the buttons of one container exclude each other. A
+// caption too wide for the button shows in a smaller size of its font.
 class OptionButton3D : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton3D(QWidget* parent = nullptr);
     void setValue(bool selected);
     bool value() const { return isChecked(); }
+    QSize sizeHint() const override;
 
 signals:
     void click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A push button with a caption.

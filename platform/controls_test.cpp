@@ -168,6 +168,34 @@ TEST(CheckBox, SettingTheStateRaisesClickWhenItChanges)
     EXPECT_FALSE(box.value());
 }
 
+TEST(CheckBox, ACaptionFitsItsBoxSmallerOrIsHiddenByANarrowOne)
+{
+    QWidget window;
+    window.setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const struct {
+        const char* caption;
+        int width;
+    } fitting[] = {{"000", 39}, {"029", 39}, {"Multi", 59}, {"2 digits", 67}};
+    for (const auto& c : fitting) {
+        CheckBox box(&window);
+        box.resize(c.width, 17);
+        box.setText(QString::fromLatin1(c.caption));
+        EXPECT_LE(box.sizeHint().width(), c.width) << c.caption;
+        OptionButton3D option(&window);
+        option.resize(c.width, 17);
+        option.setText(QString::fromLatin1(c.caption));
+        EXPECT_LE(option.sizeHint().width(), c.width) << c.caption;
+    }
+
+    // A box as narrow as its square shows nothing of its caption.
+    CheckBox captioned(&window);
+    captioned.setText(QStringLiteral("Check1"));
+    CheckBox plain(&window);
+    for (CheckBox* box : {&captioned, &plain})
+        box->resize(16, 23);
+    EXPECT_EQ(captioned.grab().toImage(), plain.grab().toImage());
+}
+
 TEST(OptionButton, OptionsOfOneContainerExcludeEachOther)
 {
     QWidget frame;
