@@ -68,6 +68,25 @@ TEST(ComboBox, APickRaisesClickAndTypingRaisesChange)
     EXPECT_EQ(combo.text(), QStringLiteral("ab"));
 }
 
+// A combo box and a text box in a window that is shown and made active, so
+// that the focus can be in the combo box and leave it.
+struct ChooserWindow {
+    explicit ChooserWindow(const QStringList& items)
+    {
+        window.resize(200, 100);
+        combo.setGeometry(10, 10, 100, 21);
+        other.setGeometry(10, 50, 100, 21);
+        for (const QString& item : items)
+            combo.addListItem(item);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QWidget window;
+    ComboBox combo{&window};
+    QLineEdit other{&window};
+};
+
 TEST(ComboBox, TypedTextStaysAsTypedAndIsNeverTakenAsAPick)
 {
     const QStringList ranges = {"000 - 024", "100 - 124", "500 - 524", "975 - 999"};
@@ -86,15 +105,9 @@ TEST(ComboBox, TypedTextStaysAsTypedAndIsNeverTakenAsAPick)
     for (const auto& c : cases) {
         const QString typed = QString::fromLatin1(c.typed);
         // Completion only happens in a box that has the focus.
-        QWidget window;
-        ComboBox combo(&window);
-        QLineEdit next(&window);
-        next.move(0, 40);
-        for (const QString& item : c.items)
-            combo.addListItem(item);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ChooserWindow chooser(c.items);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser.window));
+        ComboBox& combo = chooser.combo;
         combo.setFocus();
         ASSERT_TRUE(combo.hasFocus());
         QSignalSpy change(&combo, &controls::ComboBox::change);
@@ -106,7 +119,7 @@ TEST(ComboBox, TypedTextStaysAsTypedAndIsNeverTakenAsAPick)
         EXPECT_EQ(change.count(), typed.size()) << c.typed;
 
         if (c.end == End::FocusOut)
-            next.setFocus(Qt::TabFocusReason);
+            chooser.other.setFocus(Qt::TabFocusReason);
         else
             QTest::keyClick(&combo, c.end == End::Return ? Qt::Key_Return : Qt::Key_Enter);
         EXPECT_EQ(combo.text(), typed) << c.typed;
@@ -117,20 +130,12 @@ TEST(ComboBox, TypedTextStaysAsTypedAndIsNeverTakenAsAPick)
 
 TEST(ComboBox, TheWheelChangesOnlyTheBoxThatHasTheFocus)
 {
-    QWidget window;
-    window.resize(200, 100);
-    ComboBox combo(&window);
-    combo.setGeometry(10, 10, 100, 21);
-    QLineEdit other(&window);
-    other.setGeometry(10, 50, 100, 21);
-    for (const char* item : {"Blue", "Green", "Red"})
-        combo.addListItem(QString::fromLatin1(item));
+    ChooserWindow chooser({"Blue", "Green", "Red"});
+    ComboBox& combo = chooser.combo;
     combo.setText(QStringLiteral("Green"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    other.setFocus();
-    ASSERT_TRUE(other.hasFocus());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser.window));
+    chooser.other.setFocus();
+    ASSERT_TRUE(chooser.other.hasFocus());
     QSignalSpy change(&combo, &controls::ComboBox::change);
     QSignalSpy click(&combo, &controls::ComboBox::click);
 
