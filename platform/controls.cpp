@@ -21,9 +21,9 @@ namespace controls {
 
 namespace {
 
-// Check boxes and option buttons draw a box of 13 pixels and their caption 3
-// pixels beside it, as the window's own controls do: a box 16 pixels wide
-// shows none of its caption, and three digits fit beside a box 39 pixels wide.
+// Check boxes and option buttons draw a box of 13 pixels with the caption 3
+// pixels beside it: a box 16 pixels wide then shows none of its caption, and
+// three digits fit beside one 39 pixels wide.
 class ChoiceStyle : public QProxyStyle {
 public:
     explicit ChoiceStyle(const QString& baseStyle)
@@ -160,6 +160,7 @@ void Label::setColours(const QColor& text, const QColor& background)
 void Label::setBorder(bool border)
 {
     border_ = border;
+    fitToCaption();
     update();
 }
 
