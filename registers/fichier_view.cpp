@@ -273,9 +273,14 @@ void FichierView::SaveRegisterBank()
     for (int i = 0; i < lines; ++i)
         values.append(ContReg[i]->caption());
     // Values are written under the chosen name first; the grid follows its bank after.
-    if (writeRegisterBank(*path, values))
+    const FileWriteResult written = writeRegisterBank(*path, values);
+    if (written)
         selectBankOfName(FileNameOf(*path));
     RestorePointer();
+    // A file that was not written must not pass for saved: the user is told,
+    // and the range and the base name stay as they were.
+    if (!written)
+        showBankFileFailure(saveFailure(*written.failure));
 }
 
 void FichierView::LoadRegisterBank()
@@ -300,12 +305,16 @@ void FichierView::LoadRegisterBank()
     for (qsizetype k = 0; k < contents.values.size(); ++k)
         ContReg[k]->setCaption(contents.values.at(k));
     RestorePointer();
-    if (contents.failure) {
-        const QString line26 = phraseLine_ ? phraseLine_(26) : QString();
-        const QString title = line26 + QStringLiteral(" %1 !").arg(contents.failure->number);
-        if (dialogs_ != nullptr)
-            dialogs_->warning(title, contents.failure->description);
-    }
+    if (contents.failure)
+        showBankFileFailure(*contents.failure);
+}
+
+void FichierView::showBankFileFailure(const BankFileFailure& failure)
+{
+    const QString line26 = phraseLine_ ? phraseLine_(26) : QString();
+    const QString title = line26 + QStringLiteral(" %1 !").arg(failure.number);
+    if (dialogs_ != nullptr)
+        dialogs_->warning(title, failure.description);
 }
 
 void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+struct BankFileFailure;
 class Dialogs;
 class QAction;
 struct FileDialogSettings;
@@ -78,6 +79,8 @@ private:
     // Selects the range a file name carries and takes its base name into Text8;
     // false when the name has none in range, or no base name to take.
     bool selectBankOfName(const QString& fileName);
+    // The one message box of the bank files: phrase line 26 and the failure's number as its title.
+    void showBankFileFailure(const BankFileFailure& failure);
 
     ModuleState& state_;
     HiddenControls& hidden_;
