@@ -372,9 +372,11 @@ TEST_F(BankFileViewTest, LoadingWhatIsNotAFileSaysSoAtOnce)
 
     for (const char* name : {"fifo_02.wri", "zero_02.wri", "folder_02.wri"}) {
         load(bankPath(QString::fromLatin1(name)));
-        ASSERT_EQ(dialogs->warnings.size(), 1u) << name;
-        EXPECT_EQ(dialogs->warnings[0].first, QStringLiteral(" 75 !")) << name;
-        EXPECT_EQ(dialogs->warnings[0].second, notARegularFileFailure().description) << name;
+        EXPECT_EQ(dialogs->warnings.size(), 1u) << name;
+        if (!dialogs->warnings.empty()) {
+            EXPECT_EQ(dialogs->warnings[0].first, QStringLiteral(" 75 !")) << name;
+            EXPECT_EQ(dialogs->warnings[0].second, notARegularFileFailure().description) << name;
+        }
         EXPECT_EQ(valueText(0), QStringLiteral("12")) << name;
         dialogs->warnings.clear();
     }
