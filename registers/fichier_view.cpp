@@ -326,7 +326,8 @@ void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::Keyboar
         return;
     const QString value = ContReg[index]->caption();
     if (button == Qt::LeftButton) {
-        Text7->setText(decodeRegisterValue(state_.codeTable, value));
+        // Only the pairs that Text7 can hold are read: a value can be of any length.
+        Text7->setText(decodeRegisterValue(state_.codeTable, value, Text7->maxLength()));
         return;
     }
     if (button != Qt::RightButton || M7_ == nullptr)
