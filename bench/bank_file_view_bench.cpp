@@ -6,7 +6,6 @@
 #include "testing/scripted_dialogs.h"
 #include "window/main_form.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,14 +91,3 @@ BENCHMARK(showFileViewWithHugeValue)->Arg(1'000'000)->Arg(50'000'000)->Unit(benc
 BENCHMARK(inspectHugeValue)->Arg(1'000'000)->Arg(50'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
