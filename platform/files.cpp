@@ -104,6 +104,9 @@ Entry entryAt(const QByteArray& path)
     return S_ISREG(info.st_mode) ? Entry::RegularFile : Entry::Other;
 }
 
+// Writes go to the file in steps of this size, each checked on its own.
+constexpr qsizetype WriteStepSize = 64 * 1024;
+
 FileWriteFailure failureOfDevice(const QFileDevice& file)
 {
     return file.error() == QFileDevice::ResourceError ? FileWriteFailure::DiskFull : FileWriteFailure::WriteError;
@@ -115,7 +118,7 @@ std::optional<FileWriteFailure> writeAll(QSaveFile& file, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const qint64 step = std::min<qsizetype>(bytes.size() - done, ReadStepSize);
+        const qint64 step = std::min<qsizetype>(bytes.size() - done, WriteStepSize);
         const qint64 written = file.write(bytes.data() + done, step);
         if (written <= 0)
             return failureOfDevice(file);

@@ -48,6 +48,20 @@ QStringList newLines()
 const QByteArray OldBank = "23#\r\n#\r\n";
 const QByteArray OldSettings = "; mine\r\n[CHOIX]\r\nLangue=EN\r\n[OPTIONS]\r\nDigits=VISIBLE\r\n";
 
+// A bank file and a settings file as they stood before a write.
+struct OldFiles {
+    explicit OldFiles(const QString& folder)
+        : bank(QDir(folder).filePath(QStringLiteral("demo_01.wri")))
+        , settings(QDir(folder).filePath(QStringLiteral("Zandrel.ini")))
+    {
+        writeBytes(bank, OldBank);
+        writeBytes(settings, OldSettings);
+    }
+
+    const QString bank;
+    const QString settings;
+};
+
 TEST(Files, OnlyRegularFilesAreRead)
 {
     QTemporaryDir dir;
@@ -107,19 +121,16 @@ TEST(Files, ReadingGoesInStepsAndStopsWhenAsked)
 TEST(Files, AFullDiskLeavesTheOldFilesWhole)
 {
     onSmallFileSystem(64, [](const QString& folder) {
-        const QString bank = QDir(folder).filePath(QStringLiteral("demo_01.wri"));
-        const QString settings = QDir(folder).filePath(QStringLiteral("Zandrel.ini"));
-        writeBytes(bank, OldBank);
-        writeBytes(settings, OldSettings);
+        const OldFiles old(folder);
         ASSERT_TRUE(fillFileSystem(folder));
 
-        const FileWriteResult written = writeTextLines(bank, newLines());
+        const FileWriteResult written = writeTextLines(old.bank, newLines());
         EXPECT_FALSE(written);
         EXPECT_EQ(written.failure, FileWriteFailure::DiskFull);
-        EXPECT_EQ(fileBytes(bank), OldBank);
+        EXPECT_EQ(fileBytes(old.bank), OldBank);
 
-        EXPECT_FALSE(writeProfileString(settings, QStringLiteral("CHOIX"), QStringLiteral("Langue"), QStringLiteral("a much longer language code")));
-        EXPECT_EQ(fileBytes(settings), OldSettings);
+        EXPECT_FALSE(writeProfileString(old.settings, QStringLiteral("CHOIX"), QStringLiteral("Langue"), QStringLiteral("a much longer language code")));
+        EXPECT_EQ(fileBytes(old.settings), OldSettings);
         // No temporary file is left behind either.
         EXPECT_EQ(entries(folder), (QStringList{"Zandrel.ini", "demo_01.wri", "filler"}));
     });
@@ -153,23 +164,20 @@ TEST(Files, AWriteCutShortLeavesTheOldFilesWhole)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString bank = dir.filePath(QStringLiteral("demo_01.wri"));
-    const QString settings = dir.filePath(QStringLiteral("Zandrel.ini"));
-    writeBytes(bank, OldBank);
-    writeBytes(settings, OldSettings);
+    const OldFiles old(dir.path());
 
     FileWriteResult written;
     bool settingsWritten = true;
     {
         const FileSizeLimit limit(16);
-        written = writeTextLines(bank, newLines());
-        settingsWritten = writeProfileString(settings, QStringLiteral("CHOIX"), QStringLiteral("Langue"), QStringLiteral("DE"));
+        written = writeTextLines(old.bank, newLines());
+        settingsWritten = writeProfileString(old.settings, QStringLiteral("CHOIX"), QStringLiteral("Langue"), QStringLiteral("DE"));
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(written.failure, FileWriteFailure::WriteError);
-    EXPECT_EQ(fileBytes(bank), OldBank);
+    EXPECT_EQ(fileBytes(old.bank), OldBank);
     EXPECT_FALSE(settingsWritten);
-    EXPECT_EQ(fileBytes(settings), OldSettings);
+    EXPECT_EQ(fileBytes(old.settings), OldSettings);
     EXPECT_EQ(entries(dir.path()), (QStringList{"Zandrel.ini", "demo_01.wri"}));
 }
 
@@ -178,24 +186,21 @@ TEST(Files, AReadOnlyFolderTakesTheFileInPlace)
     asOrdinaryUser([] {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const QString bank = dir.filePath(QStringLiteral("demo_01.wri"));
-        const QString settings = dir.filePath(QStringLiteral("Zandrel.ini"));
-        writeBytes(bank, OldBank);
-        writeBytes(settings, OldSettings);
+        const OldFiles old(dir.path());
         ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
         // Longer than the old file, then shorter: the file ends where the new bytes end.
-        const FileWriteResult longer = writeTextLines(bank, newLines());
+        const FileWriteResult longer = writeTextLines(old.bank, newLines());
         EXPECT_TRUE(longer) << int(longer.failure.value_or(FileWriteFailure::WriteError));
         QByteArray expected;
         for (const QString& line : newLines())
             expected += line.toLatin1() + "\r\n";
-        EXPECT_EQ(fileBytes(bank), expected);
-        EXPECT_TRUE(writeTextLines(bank, {QStringLiteral("7#")}));
-        EXPECT_EQ(fileBytes(bank), QByteArray("7#\r\n"));
+        EXPECT_EQ(fileBytes(old.bank), expected);
+        EXPECT_TRUE(writeTextLines(old.bank, {QStringLiteral("7#")}));
+        EXPECT_EQ(fileBytes(old.bank), QByteArray("7#\r\n"));
 
-        EXPECT_TRUE(writeProfileString(settings, QStringLiteral("CHOIX"), QStringLiteral("Langue"), QStringLiteral("DE")));
-        EXPECT_EQ(fileBytes(settings), QByteArray("; mine\r\n[CHOIX]\r\nLangue=DE\r\n[OPTIONS]\r\nDigits=VISIBLE\r\n"));
+        EXPECT_TRUE(writeProfileString(old.settings, QStringLiteral("CHOIX"), QStringLiteral("Langue"), QStringLiteral("DE")));
+        EXPECT_EQ(fileBytes(old.settings), QByteArray("; mine\r\n[CHOIX]\r\nLangue=DE\r\n[OPTIONS]\r\nDigits=VISIBLE\r\n"));
         EXPECT_EQ(entries(dir.path()), (QStringList{"Zandrel.ini", "demo_01.wri"}));
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });

@@ -30,5 +30,5 @@ QString readProfileString(const QString& path, const QString& section, const QSt
                           const QString& defaultValue, int size);
 
 // profileWithValue on the file at path, which is created when missing and
-// replaced only once everything is written. False when it cannot be.
+// replaced as replaceFile does it: whole, or not at all. False when it cannot be.
 bool writeProfileString(const QString& path, const QString& section, const QString& key, const QString& value);

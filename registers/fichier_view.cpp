@@ -19,6 +19,8 @@
 #include <QCursor>
 #include <QMenu>
 
+#include <limits>
+
 FichierView::FichierView(ModuleState& state, HiddenControls& hidden, QWidget* parent)
     : controls::Frame(parent)
     , state_(state)
@@ -327,7 +329,8 @@ void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::Keyboar
     const QString value = ContReg[index]->caption();
     if (button == Qt::LeftButton) {
         // Only the pairs that Text7 can hold are read: a value can be of any length.
-        Text7->setText(decodeRegisterValue(state_.codeTable, value, Text7->maxLength()));
+        const int room = Text7->maxLength() > 0 ? Text7->maxLength() : std::numeric_limits<int>::max();
+        Text7->setText(decodeRegisterValue(state_.codeTable, value, room));
         return;
     }
     if (button != Qt::RightButton || M7_ == nullptr)
