@@ -149,12 +149,18 @@ FileWriteResult writeInPlace(const QString& path, QByteArrayView bytes)
     Descriptor fd(openWithoutWaiting(nativePath(path), O_WRONLY));
     if (fd.get() < 0)
         return {writeFailureOf(errno)};
-    if (!isRegular(fd.get()))
+    struct stat before {};
+    if (::fstat(fd.get(), &before) != 0 || !S_ISREG(before.st_mode))
         return {FileWriteFailure::NotARegularFile};
     if (!bytes.isEmpty()) {
         const int reserved = ::posix_fallocate(fd.get(), 0, bytes.size());
-        if (reserved != 0 && reserved != EINVAL && reserved != EOPNOTSUPP)
+        if (reserved != 0 && reserved != EINVAL && reserved != EOPNOTSUPP) {
+            // Where the system has to emulate the reservation it may have
+            // grown the file by zeros before it ran out of room; should this
+            // fail too, the old bytes are still all there.
+            [[maybe_unused]] const int cut = ::ftruncate(fd.get(), before.st_size);
             return {writeFailureOf(reserved)};
+        }
     }
     qsizetype done = 0;
     while (done < bytes.size()) {
