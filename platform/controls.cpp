@@ -229,6 +229,44 @@ void Label::fitToCaption()
     setGeometry(after);
 }
 
+namespace {
+
+// Calls draw with each line of a caption, as displayLines() splits it, until
+// draw returns false; no line is copied.
+template <typename Draw>
+void forEachLine(QStringView caption, Draw draw)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= caption.size(); ++i) {
+        const bool end = i == caption.size();
+        if (!end && caption.at(i) != QLatin1Char('\r') && caption.at(i) != QLatin1Char('\n'))
+            continue;
+        if (!draw(caption.sliced(start, i - start)) || end)
+            return;
+        if (caption.at(i) == QLatin1Char('\r') && i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+}
+
+// The part of a line that can show in a label of that width: no character
+// that shows is narrower than a pixel, and twice that leaves room for marks
+// that take none. A left-aligned line shows its start, a right-aligned one
+// its end, a centred one its middle.
+QStringView partThatFits(QStringView line, int width, Qt::Alignment alignment)
+{
+    const qsizetype fits = 2 * qsizetype(std::max(width, 0)) + 2;
+    if (line.size() <= fits)
+        return line;
+    if (alignment & Qt::AlignRight)
+        return line.last(fits);
+    if (alignment & Qt::AlignHCenter)
+        return line.sliced((line.size() - fits) / 2, fits);
+    return line.first(fits);
+}
+
+} // namespace
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -245,7 +283,12 @@ void Label::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     const QRect area = rect().adjusted(inset + 1, inset, -inset - 1, -inset);
     int y = area.top() + metrics.ascent();
-    for (const QString& line : displayLines()) {
+    // A caption can be of any length (a register value read from a file is
+    // kept whole): laying all of it out on every paint would freeze the window.
+    forEachLine(caption_, [&](QStringView whole) {
+        if (y - metrics.ascent() > area.bottom())
+            return false;
+        const QString line = partThatFits(whole, area.width(), alignment_).toString();
         const int width = metrics.horizontalAdvance(line);
         int x = area.left();
         if (alignment_ & Qt::AlignRight)
@@ -254,7 +297,8 @@ void Label::paintEvent(QPaintEvent*)
             x = area.left() + (area.width() - width) / 2;
         painter.drawText(x, y, line);
         y += metrics.lineSpacing();
-    }
+        return true;
+    });
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

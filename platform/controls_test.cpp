@@ -8,8 +8,12 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QSignalSpy>
+#include <QPaintEngine>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <climits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +246,111 @@ TEST(Label, ACaptionWithCarriageReturnsReadsBackUnchanged)
     label.setCaption(QString(QChar(13)));
     EXPECT_EQ(label.caption().size(), 1);
     EXPECT_EQ(label.caption().at(0).unicode(), 13);
+}
+
+// A paint device that keeps the text handed to it: what a control lays out
+// and draws, rather than the pixels that come of it.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size)
+        : size_(size)
+        , engine_(*this)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+    QString drawn;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder& owner)
+            : QPaintEngine(QPaintEngine::AllFeatures)
+            , owner_(owner)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawLines(const QLine*, int) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { owner_.drawn += item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& owner_;
+    };
+
+    QSize size_;
+    mutable Engine engine_;
+};
+
+TEST(Label, DrawsOnlyWhatFitsOfAHugeCaption)
+{
+    // A register value of any length can come from a file; the label keeps it
+    // whole but lays out no more of it than it can show.
+    const QString huge = QString(1'000'000, QLatin1Char('7')) + QStringLiteral("13");
+    for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}) {
+        Label label;
+        label.resize(80, 40);
+        label.setAlignment(alignment);
+        label.setCaption(huge + QStringLiteral("\r24\n") + huge);
+        EXPECT_EQ(label.caption().size(), 2 * huge.size() + 4);
+
+        TextRecorder recorder(label.size());
+        label.render(&recorder);
+        EXPECT_LE(recorder.drawn.size(), 3 * (2 * label.width() + 2)) << int(alignment);
+        EXPECT_TRUE(recorder.drawn.contains(QLatin1String("24"))) << int(alignment);
+        EXPECT_EQ(recorder.drawn.startsWith(QLatin1String("77")), true) << int(alignment);
+    }
+
+    // What shows is what the whole caption would show: its start, or its end
+    // when the label is right-aligned.
+    const QString cutLeft = huge.left(300);
+    const QString cutRight = huge.right(300);
+    for (const auto& [alignment, cut] : {std::pair{Qt::AlignLeft, cutLeft}, std::pair{Qt::AlignRight, cutRight}}) {
+        Label whole;
+        Label part;
+        for (Label* label : {&whole, &part}) {
+            label->resize(80, 20);
+            label->setAlignment(alignment);
+        }
+        whole.setCaption(huge);
+        part.setCaption(cut);
+        EXPECT_EQ(whole.grab().toImage(), part.grab().toImage()) << int(alignment);
+    }
 }
 
 TEST(Label, AutoSizeFollowsTheCaption)

@@ -101,6 +101,7 @@ TEST_F(PhrasesTest, CaptionsComeFromTheLinesOfThePhraseFile)
         {"no lines", "", {}},
         {"LF alone is part of the line", "one\ntwo\nthree", {QStringLiteral("one\ntwo\nthree")}},
         {"CR alone ends a line, last line without end", "a\rb\r\nc", {"a", "b", "c"}},
+        {"a byte-order mark at the head is skipped", "\xEF\xBB\xBFLangue\r\nKelvatron\r\n", {"Langue", "Kelvatron"}},
         {"commas, quotes and blanks stay", "  \"Lang, ue\"  \r\n,\r\n' x '\r\n",
          {QStringLiteral("  \"Lang, ue\"  "), ",", "' x '"}},
         {"Windows-1252", "\xC9tape\r\nKelvatron\r\n&Affichage\r\n&Imprimante\r\nG\xE9n\xE9rer !\r\n",
