@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <limits>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -75,7 +76,10 @@ std::optional<BitmapLayout> bitmapLayout(QByteArrayView head)
     layout.runLengthEncoded = (compression == 1 && bitCount == 8) || (compression == 2 && bitCount == 4);
     layout.fourBitRuns = compression == 2;
     const qint64 stride = (layout.width * bitCount + 31) / 32 * 4;
-    layout.uncompressedSize = stride * layout.rows;
+    // A header may declare more than any file holds: such a size saturates,
+    // so that the file is simply too short for it.
+    if (__builtin_mul_overflow(stride, layout.rows, &layout.uncompressedSize))
+        layout.uncompressedSize = std::numeric_limits<qint64>::max();
     return layout;
 }
 
@@ -145,7 +149,7 @@ bool reachesEndOfBitmap(QIODevice& device, bool fourBitRuns)
 bool isWhole(QFile& file, const BitmapLayout& bitmap)
 {
     if (!bitmap.runLengthEncoded)
-        return file.size() >= bitmap.dataStart + bitmap.uncompressedSize;
+        return file.size() - bitmap.dataStart >= bitmap.uncompressedSize;
     return file.seek(bitmap.dataStart) && reachesEndOfBitmap(file, bitmap.fourBitRuns);
 }
 

@@ -427,14 +427,22 @@ TEST_F(AppearanceTest, HalfASkinFileLeavesBothPanelsAsTheyWere)
     const QByteArray half = bitmapBytes(plainImage(QSize(354, 159), QStringLiteral("half")));
     writeFixture(folder.path(), QStringLiteral("Skins/Half2.bmp"), "");
     writeFixture(folder.path(), QStringLiteral("Skins/Half1.bmp"), half.left(half.size() / 2));
+    // A header alone that declares more pixels than any file could hold.
+    QByteArray endless("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00", 18);
+    endless += QByteArray("\xff\xff\xff\x7f\xff\xff\xff\x7f\x01\x00\xff\xff", 12) + QByteArray(24, '\0');
+    writeFixture(folder.path(), QStringLiteral("Skins/Huge2.bmp"), "");
+    writeFixture(folder.path(), QStringLiteral("Skins/Huge1.bmp"), endless);
     MainForm& f = startForm();
-    ASSERT_EQ(f.Display->Combo2->listItems(), (QStringList{"Blue", "Half"}));
+    ASSERT_EQ(f.Display->Combo2->listItems(), (QStringList{"Blue", "Half", "Huge"}));
     f.ShowFrame(1);
     pick(f.Display->Combo2, 0);
     pick(f.Display->Combo2, 1);
     EXPECT_TRUE(same(f.Display->Picture3->picture(), blue));
     EXPECT_TRUE(same(f.Decod->Picture5->picture(), blue));
     EXPECT_EQ(f.Decod->Combo4->text(), QStringLiteral("Half"));
+    pick(f.Display->Combo2, 2);
+    EXPECT_TRUE(same(f.Display->Picture3->picture(), blue));
+    EXPECT_TRUE(same(f.Decod->Picture5->picture(), blue));
 }
 
 TEST_F(AppearanceTest, PickingAFontResetsBothPreviews)
