@@ -136,6 +136,18 @@ std::optional<FileWriteFailure> syncToDisk(int fd)
 }
 
 // True when the folder refuses new entries to this user, though it is there.
+// The new name must reach the disk too, or a crash right after the save can
+// bring back the old file. A folder that cannot be synced changes nothing:
+// the file itself is written.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool folderRefusesNewFiles(const QString& folder)
 {
     return ::access(nativePath(folder).constData(), W_OK | X_OK) != 0 && errno == EACCES;
@@ -293,5 +305,6 @@ FileWriteResult replaceFile(const QString& path, QByteArrayView bytes)
     }
     if (!file.commit())
         return {failureOfDevice(file)};
+    syncFolder(folder);
     return {};
 }
