@@ -229,9 +229,27 @@ void MainForm::ShowFrame(int Index)
     }
     if (Index < 1 || Index > 6)
         return;
-    orders[Index][0]->show();
+    QWidget* shown = orders[Index][0];
+    const bool focusInShownView = focusWidget() != nullptr && shown->isAncestorOf(focusWidget());
+    shown->show();
     for (int i = 1; i < 5; ++i)
         orders[Index][i]->hide();
+    if (!focusInShownView)
+        focusFirstControl(shown);
+}
+
+void MainForm::focusFirstControl(QWidget* view)
+{
+    // Keys go to the view the user sees, never to a control of a hidden one:
+    // to its first control in tab order or, when it has none (About), to the
+    // frame itself.
+    for (QWidget* w = view->nextInFocusChain(); w != view && w != nullptr; w = w->nextInFocusChain()) {
+        if (view->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::closeEvent(QCloseEvent* event)

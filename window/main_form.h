@@ -89,6 +89,7 @@ private:
     void createMenus();
     void connectClipboardButtons();
     void placeWindow();
+    void focusFirstControl(QWidget* view);
     void fitOuterSize();
     void listGlyphFonts();
     void connectAppearanceChoosers();
