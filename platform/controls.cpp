@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,22 @@
 
 namespace controls {
 
+namespace {
+
+// Enter on a focused button presses it at once, as on the original platform;
+// Qt's buttons take only Space. Enter with Ctrl, Alt or Shift is left alone.
+bool pressedByEnter(QAbstractButton* button, QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    event->accept();
+    return true;
+}
+
+} // namespace
 
 Frame::Frame(QWidget* parent)
     : QGroupBox(parent)
@@ -256,12 +273,24 @@ CommandButton::CommandButton(QWidget* parent)
     setAutoDefault(false);
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByEnter(this, event))
+        QPushButton::keyPressEvent(event);
+}
+
 PictureButton::PictureButton(QWidget* parent)
     : QToolButton(parent)
 {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByEnter(this, event))
+        QToolButton::keyPressEvent(event);
 }
 
 void PictureButton::setPicture(const QPixmap& picture)

@@ -152,22 +152,29 @@ signals:
     void click();
 };
 
-// A push button with a caption.
+// A push button with a caption. Enter, the keypad's Enter and Space press it
+// while it has the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A 3D push button that shows a picture and no caption.
+// A 3D push button that shows a picture and no caption; pressed by the same keys.
 class PictureButton : public QToolButton {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

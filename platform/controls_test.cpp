@@ -93,6 +93,27 @@ TEST(OptionButton, OptionsOfOneContainerExcludeEachOther)
     EXPECT_EQ(click.count(), 1);
 }
 
+TEST(Buttons, EnterTheKeypadsEnterAndSpacePressAFocusedButton)
+{
+    CommandButton command;
+    PictureButton picture;
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{&command, &picture}) {
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+        for (const auto& k : keys) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::keyClick(button, k.key, k.modifiers);
+            EXPECT_EQ(clicked.count(), 1) << button->metaObject()->className() << " key " << k.key;
+        }
+        // Enter with Ctrl or Alt is someone else's key.
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(clicked.count(), 0) << button->metaObject()->className();
+    }
+}
+
 TEST(TextBox, AMaximumLengthCutsTextFromCodeAndPastes)
 {
     TextBox box;
