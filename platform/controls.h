@@ -95,7 +95,8 @@ private:
     int maxLength_ = 0;
 };
 
-// A multi-line text box without word wrap, with a horizontal scroll bar.
+// A multi-line text box without word wrap, with a horizontal scroll bar; Tab
+// moves the focus on.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:

@@ -114,6 +114,23 @@ TEST(Buttons, EnterTheKeypadsEnterAndSpacePressAFocusedButton)
     }
 }
 
+TEST(MultiLineTextBox, TabMovesTheFocusOnInsteadOfTyping)
+{
+    QWidget window;
+    MultiLineTextBox box(&window);
+    TextBox next(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    QTest::keyClick(&box, Qt::Key_Tab);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_TRUE(next.hasFocus());
+    QTest::keyClick(&next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+}
+
 TEST(TextBox, AMaximumLengthCutsTextFromCodeAndPastes)
 {
     TextBox box;
