@@ -2,14 +2,21 @@
 
 #include "platform/geometry.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <climits>
+#include <functional>
 
 namespace controls {
 
@@ -26,6 +33,87 @@ bool pressedByEnter(QAbstractButton* button, QKeyEvent* event)
         button->click();
     event->accept();
     return true;
+}
+
+// Check boxes and option buttons draw a box of 13 pixels with the caption 3
+// pixels beside it: a box 16 pixels wide then shows none of its caption, and
+// three digits fit beside one 39 pixels wide.
+class ChoiceStyle : public QProxyStyle {
+public:
+    explicit ChoiceStyle(const QString& baseStyle)
+        : QProxyStyle(baseStyle)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+// One for the whole program, on the program's style, living as long as the application.
+QStyle* choiceStyle()
+{
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new ChoiceStyle(QApplication::style()->name());
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+constexpr int MinimumFittedPixelSize = 6;
+
+// A caption too wide for its control shows in the largest pixel size of its
+// font that fits. One that fits, or that no size makes fit (a caption the
+// control's width is meant to hide), keeps the font.
+QFont fittedFont(const QFont& font, int room, const std::function<int(const QFont&)>& needed)
+{
+    if (font.pixelSize() <= 0 || needed(font) <= room)
+        return font;
+    QFont smaller = font;
+    for (int size = font.pixelSize() - 1; size >= MinimumFittedPixelSize; --size) {
+        smaller.setPixelSize(size);
+        if (needed(smaller) <= room)
+            return smaller;
+    }
+    return font;
+}
+
+// The size a check box or option button needs for its caption in font.
+QSize choiceSizeFor(const QAbstractButton* button, QStyleOptionButton option, QStyle::ContentsType type, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    option.fontMetrics = metrics;
+    const QSize text =
+        button->style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, button->text()).size();
+    return button->style()->sizeFromContents(type, &option, text, button);
+}
+
+QFont choiceCaptionFont(const QAbstractButton* button, const QStyleOptionButton& option, QStyle::ContentsType type)
+{
+    return fittedFont(button->font(), button->width(),
+                      [&](const QFont& font) { return choiceSizeFor(button, option, type, font).width(); });
+}
+
+void paintChoice(QAbstractButton* button, QStyleOptionButton option, QStyle::ContentsType type, QStyle::ControlElement element)
+{
+    QStylePainter painter(button);
+    const QFont font = choiceCaptionFont(button, option, type);
+    painter.setFont(font);
+    option.fontMetrics = QFontMetrics(font);
+    painter.drawControl(element, option);
 }
 
 } // namespace
@@ -45,6 +133,7 @@ Panel3D::Panel3D(QWidget* parent)
 
 Label::Label(QWidget* parent)
     : QWidget(parent)
+    , designFont_(font())
 {
     textColour_ = palette().color(QPalette::WindowText);
     backgroundColour_ = palette().color(QPalette::Window);
@@ -85,6 +174,7 @@ void Label::setColours(const QColor& text, const QColor& background)
 void Label::setBorder(bool border)
 {
     border_ = border;
+    fitToCaption();
     update();
 }
 
@@ -99,15 +189,44 @@ QStringList Label::displayLines() const
 
 void Label::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && !fittingFont_) {
+        designFont_ = font();
         fitToCaption();
+    }
     QWidget::changeEvent(event);
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!autoSize_)
+        fitFontToWidth();
+}
+
+void Label::fitFontToWidth()
+{
+    // The lines stand one pixel in from each side, inside the border.
+    const QStringList lines = displayLines();
+    const QFont fitted = fittedFont(designFont_, width() - 2 - (border_ ? 2 : 0), [&lines](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    });
+    if (fitted == font())
+        return;
+    fittingFont_ = true;
+    setFont(fitted);
+    fittingFont_ = false;
 }
 
 void Label::fitToCaption()
 {
-    if (!autoSize_)
+    if (!autoSize_) {
+        fitFontToWidth();
         return;
+    }
     const QFontMetrics metrics(font());
     int width = 0;
     const QStringList lines = displayLines();
@@ -208,8 +327,26 @@ ComboBox::ComboBox(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
+    // A typed text stays as typed: no completion, no change of case, and the
+    // end of typing (Return, leaving the box) is no pick from the list. Qt's
+    // editable combo completes inline and, at Return or focus-out, selects a
+    // matching item and reports it as activated.
+    setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    // The wheel neither takes the focus nor turns a box that lacks it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::change);
     connect(this, &QComboBox::activated, this, &ComboBox::click);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::setText(const QString& text)
@@ -252,13 +389,46 @@ QStringList ComboBox::listItems() const
 CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
+    setStyle(choiceStyle());
     connect(this, &QCheckBox::toggled, this, &CheckBox::click);
+}
+
+QSize CheckBox::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return choiceSizeFor(this, option, QStyle::CT_CheckBox, choiceCaptionFont(this, option, QStyle::CT_CheckBox));
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::CT_CheckBox, QStyle::CE_CheckBox);
 }
 
 OptionButton3D::OptionButton3D(QWidget* parent)
     : QRadioButton(parent)
 {
+    setStyle(choiceStyle());
     connect(this, &QRadioButton::clicked, this, &OptionButton3D::click);
+}
+
+QSize OptionButton3D::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return choiceSizeFor(this, option, QStyle::CT_RadioButton,
+                         choiceCaptionFont(this, option, QStyle::CT_RadioButton));
+}
+
+void OptionButton3D::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::CT_RadioButton, QStyle::CE_RadioButton);
 }
 
 void OptionButton3D::setValue(bool selected)

@@ -6,8 +6,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,97 @@ TEST(ComboBox, APickRaisesClickAndTypingRaisesChange)
     EXPECT_EQ(combo.text(), QStringLiteral("ab"));
 }
 
+// A combo box and a text box in a window that is shown and made active, so
+// that the focus can be in the combo box and leave it.
+struct ChooserWindow {
+    explicit ChooserWindow(const QStringList& items)
+    {
+        window.resize(200, 100);
+        combo.setGeometry(10, 10, 100, 21);
+        other.setGeometry(10, 50, 100, 21);
+        for (const QString& item : items)
+            combo.addListItem(item);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    QWidget window;
+    ComboBox combo{&window};
+    QLineEdit other{&window};
+};
+
+TEST(ComboBox, TypedTextStaysAsTypedAndIsNeverTakenAsAPick)
+{
+    const QStringList ranges = {"000 - 024", "100 - 124", "500 - 524", "975 - 999"};
+    const QStringList codes = {"DE", "EN", "FR"};
+    const QStringList names = {"Blue", "Green"};
+    enum class End { Return, Enter, FocusOut };
+    const struct {
+        QStringList items;
+        const char* typed;
+        End end;
+    } cases[] = {
+        {ranges, "5", End::Return}, {ranges, "1", End::FocusOut}, {ranges, "97", End::Enter},
+        {codes, "e", End::Return},  {codes, "fr", End::FocusOut}, {codes, "FR", End::Return},
+        {names, "g", End::FocusOut}, {names, "b", End::Return},  {names, "Green", End::FocusOut},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        // Completion only happens in a box that has the focus.
+        ChooserWindow chooser(c.items);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser.window));
+        ComboBox& combo = chooser.combo;
+        combo.setFocus();
+        ASSERT_TRUE(combo.hasFocus());
+        QSignalSpy change(&combo, &controls::ComboBox::change);
+        QSignalSpy click(&combo, &controls::ComboBox::click);
+
+        // Keys reach the box, which hands them to its edit field, as a user's do.
+        QTest::keyClicks(&combo, typed);
+        EXPECT_EQ(combo.text(), typed) << c.typed;
+        EXPECT_EQ(change.count(), typed.size()) << c.typed;
+
+        if (c.end == End::FocusOut)
+            chooser.other.setFocus(Qt::TabFocusReason);
+        else
+            QTest::keyClick(&combo, c.end == End::Return ? Qt::Key_Return : Qt::Key_Enter);
+        EXPECT_EQ(combo.text(), typed) << c.typed;
+        EXPECT_EQ(change.count(), typed.size()) << c.typed;
+        EXPECT_EQ(click.count(), 0) << c.typed;
+    }
+}
+
+TEST(ComboBox, TheWheelChangesOnlyTheBoxThatHasTheFocus)
+{
+    ChooserWindow chooser({"Blue", "Green", "Red"});
+    ComboBox& combo = chooser.combo;
+    combo.setText(QStringLiteral("Green"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser.window));
+    chooser.other.setFocus();
+    ASSERT_TRUE(chooser.other.hasFocus());
+    QSignalSpy change(&combo, &controls::ComboBox::change);
+    QSignalSpy click(&combo, &controls::ComboBox::click);
+
+    const auto turnWheel = [&] {
+        const QPointF at(20, 10);
+        QWheelEvent wheel(at, combo.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&combo, &wheel);
+    };
+    turnWheel();
+    EXPECT_EQ(combo.text(), QStringLiteral("Green"));
+    EXPECT_FALSE(combo.hasFocus());
+    EXPECT_EQ(click.count(), 0);
+    EXPECT_EQ(change.count(), 0);
+
+    // With the focus the wheel goes through the list, as the arrow keys do.
+    combo.setFocus();
+    ASSERT_TRUE(combo.hasFocus());
+    turnWheel();
+    EXPECT_NE(combo.text(), QStringLiteral("Green"));
+    EXPECT_EQ(click.count(), 1);
+}
+
 TEST(CheckBox, SettingTheStateRaisesClickWhenItChanges)
 {
     CheckBox box;
@@ -78,6 +171,34 @@ TEST(CheckBox, SettingTheStateRaisesClickWhenItChanges)
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
     EXPECT_EQ(click.count(), 2);
     EXPECT_FALSE(box.value());
+}
+
+TEST(CheckBox, ACaptionFitsItsBoxSmallerOrIsHiddenByANarrowOne)
+{
+    QWidget window;
+    window.setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25));
+    const struct {
+        const char* caption;
+        int width;
+    } fitting[] = {{"000", 39}, {"029", 39}, {"Multi", 59}, {"2 digits", 67}};
+    for (const auto& c : fitting) {
+        CheckBox box(&window);
+        box.resize(c.width, 17);
+        box.setText(QString::fromLatin1(c.caption));
+        EXPECT_LE(box.sizeHint().width(), c.width) << c.caption;
+        OptionButton3D option(&window);
+        option.resize(c.width, 17);
+        option.setText(QString::fromLatin1(c.caption));
+        EXPECT_LE(option.sizeHint().width(), c.width) << c.caption;
+    }
+
+    // A box as narrow as its square shows nothing of its caption.
+    CheckBox captioned(&window);
+    captioned.setText(QStringLiteral("Check1"));
+    CheckBox plain(&window);
+    for (CheckBox* box : {&captioned, &plain})
+        box->resize(16, 23);
+    EXPECT_EQ(captioned.grab().toImage(), plain.grab().toImage());
 }
 
 TEST(OptionButton, OptionsOfOneContainerExcludeEachOther)
@@ -172,6 +293,32 @@ TEST(Label, AutoSizeFollowsTheCaption)
     label.setCaption(QStringLiteral("Kelvatron for\rTI59"));
     EXPECT_GT(label.height(), oneLine);
     EXPECT_EQ(label.width(), width);
+}
+
+TEST(Label, ACaptionTooWideForItsLabelShowsSmallerUntilOneFitsAgain)
+{
+    Label label;
+    label.resize(60, 20);
+    const QFont design = formFont(QStringLiteral("MS Sans Serif"), 12);
+    label.setFont(design);
+    const auto drawnWidth = [&label](const QString& caption) {
+        return QFontMetrics(label.font()).horizontalAdvance(caption) + 2;
+    };
+
+    label.setCaption(QStringLiteral("_01.wri"));
+    EXPECT_EQ(label.font(), design);
+    label.setCaption(QStringLiteral("_04.w59"));
+    EXPECT_LT(label.font().pixelSize(), design.pixelSize());
+    EXPECT_LE(drawnWidth(label.caption()), label.width());
+    EXPECT_EQ(label.font().family(), design.family());
+
+    label.setCaption(QStringLiteral("_02.wri"));
+    EXPECT_EQ(label.font(), design);
+    // A label made wider takes the wide caption at the size it was given.
+    label.setCaption(QStringLiteral("_04.w59"));
+    label.show();
+    label.resize(80, 20);
+    EXPECT_EQ(label.font(), design);
 }
 
 TEST(PictureBox, AutoSizeTakesThePictureAndPressesComeInTwipsInsideTheBorder)

@@ -11,6 +11,7 @@
 #include "testing/test_printers.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -167,6 +168,57 @@ TEST_F(AppearanceTest, OnlyAPickAppliesASkin)
     EXPECT_TRUE(same(f.Display->Picture3->picture(), builtIn));
     EXPECT_TRUE(same(f.Decod->Picture5->picture(), builtIn));
     EXPECT_EQ(f.Decod->Combo4->text(), QStringLiteral("Blue"));
+}
+
+TEST_F(AppearanceTest, TextTypedIntoAChooserIsNeverTakenAsAPick)
+{
+    writeFixture(folder.path(), QStringLiteral("Skins/Green2.bmp"), "");
+    writeBitmap(folder.path(), QStringLiteral("Skins/Green1.bmp"), plainImage(QSize(354, 159), QStringLiteral("g")));
+    writeBitmap(folder.path(), QStringLiteral("Fonts/Blue/0.bmp"), plainImage(QSize(24, 48), QStringLiteral("b")));
+    MainForm& f = startForm();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QImage builtInPanel = BuiltinPictures::displayPanel().toImage();
+    const QImage builtInBlank = BuiltinPictures::glyph(0).toImage();
+
+    enum class End { Tab, Return, FocusOut };
+    const struct {
+        bool decode;
+        bool font;
+        const char* typed;
+        End end;
+    } cases[] = {
+        {false, false, "g", End::Tab},      {false, true, "b", End::Return},
+        {false, false, "Green", End::Return}, {false, true, "Blue", End::FocusOut},
+        {true, false, "gr", End::FocusOut}, {true, true, "bl", End::Tab},
+    };
+    for (const auto& c : cases) {
+        if (c.decode)
+            showDecodeDisplayView();
+        else
+            f.ShowFrame(1);
+        controls::ComboBox* typedInto = c.decode ? (c.font ? f.Decod->Combo5 : f.Decod->Combo4)
+                                                 : (c.font ? f.Display->Combo3 : f.Display->Combo2);
+        controls::ComboBox* other = c.decode ? (c.font ? f.Display->Combo3 : f.Display->Combo2)
+                                             : (c.font ? f.Decod->Combo5 : f.Decod->Combo4);
+        for (controls::ComboBox* chooser : {f.Display->Combo2, f.Display->Combo3, f.Decod->Combo4, f.Decod->Combo5})
+            chooser->lineEdit()->clear();
+        typedInto->setFocus();
+        ASSERT_TRUE(typedInto->hasFocus()) << c.typed;
+        QTest::keyClicks(typedInto, QString::fromLatin1(c.typed));
+        if (c.end == End::Tab)
+            QTest::keyClick(typedInto, Qt::Key_Tab);
+        else if (c.end == End::Return)
+            QTest::keyClick(typedInto, Qt::Key_Return);
+        else
+            (c.decode ? static_cast<QWidget*>(f.Decod->Text5) : f.Display->Text2)->setFocus();
+
+        EXPECT_EQ(typedInto->text(), QString::fromLatin1(c.typed)) << c.typed;
+        EXPECT_EQ(other->text(), QString()) << c.typed;
+        EXPECT_TRUE(same(f.Display->Picture3->picture(), builtInPanel)) << c.typed;
+        EXPECT_TRUE(same(f.Decod->Picture5->picture(), builtInPanel)) << c.typed;
+        EXPECT_TRUE(same(f.hiddenControls().Lettre.glyph(0), builtInBlank)) << c.typed;
+    }
 }
 
 TEST_F(AppearanceTest, ASmallBackgroundCoversOnlyThePanelsCorner)
