@@ -136,9 +136,11 @@ bool clickOn(const QWidget* widget)
 
 bool clickOn(const QWidget* widget, QPoint local)
 {
+    // The X server handles the move before the click that follows it. (No
+    // --sync: xdotool would wait many seconds for a pointer already there.)
     const QPoint global = widget->mapToGlobal(local);
-    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                    QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")})
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                    QStringLiteral("click"), QStringLiteral("1")})
            && settle();
 }
 
