@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -226,6 +227,8 @@ TEST_F(RealWindowTest, TypingIntoTheLanguageChooserAppliesNothing)
     MainForm& f = startForm();
     bool driven = false;
     whenShown<LanguageForm>([&](LanguageForm* window) {
+        // Closed by its close box however the checks go, so the test goes on: the code stays.
+        const auto close = qScopeGuard([window] { window->close(); });
         ASSERT_TRUE(realsession::activate(window));
         typeInto(window->Combo1->lineEdit(), QStringLiteral("de"));
         ASSERT_TRUE(realsession::pressKeys({QStringLiteral("Return")}));
@@ -235,8 +238,6 @@ TEST_F(RealWindowTest, TypingIntoTheLanguageChooserAppliesNothing)
         EXPECT_EQ(window->Combo1->text(), QStringLiteral("de")) << "after Tab";
         EXPECT_EQ(focusName(), QStringLiteral("SSCommand1"));
         driven = true;
-        // Closed by its close box: the code stays.
-        window->close();
     });
     f.M[5]->trigger();
     EXPECT_TRUE(driven);
