@@ -66,6 +66,12 @@ TEST(ProgramEnd, EveryWayOfEndingTheProgramWritesTheSettings)
         QProcess program;
         program.setProcessEnvironment(realsession::environment());
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        // Started as from a desktop or a terminal: whatever this test inherited
+        // (nohup, a background job), the signals come with their usual effect.
+        program.setChildProcessModifier([] {
+            for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(signalNumber, SIG_DFL);
+        });
         program.start(QDir(folder.path()).filePath(QStringLiteral("kelvatron")), {});
         ASSERT_TRUE(program.waitForStarted()) << way.how;
         const QString window = windowOf(program.processId());

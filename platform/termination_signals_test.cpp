@@ -4,15 +4,38 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 
 namespace {
 
+// Each signal with its usual effect for the test's length, whatever the test
+// inherited (nohup, a background job), and as it was afterwards.
+class UsualSignals {
+public:
+    UsualSignals()
+    {
+        struct sigaction usual {};
+        usual.sa_handler = SIG_DFL;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            ::sigaction(numbers[i], &usual, &inherited_[i]);
+    }
+    ~UsualSignals()
+    {
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            ::sigaction(numbers[i], &inherited_[i], nullptr);
+    }
+
+    static constexpr std::array<int, 3> numbers = {SIGTERM, SIGINT, SIGHUP};
+
+private:
+    std::array<struct sigaction, 3> inherited_{};
+};
+
 TEST(TerminationSignals, EachEndingSignalReachesTheUiThreadAndTheProgramLives)
 {
-    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction before {};
-        ASSERT_EQ(::sigaction(signalNumber, nullptr, &before), 0);
+    const UsualSignals usual;
+    for (int signalNumber : UsualSignals::numbers) {
         {
             TerminationSignals endings;
             QSignalSpy received(&endings, &TerminationSignals::received);
@@ -26,16 +49,16 @@ TEST(TerminationSignals, EachEndingSignalReachesTheUiThreadAndTheProgramLives)
         // The handler that was there before is back.
         struct sigaction after {};
         ASSERT_EQ(::sigaction(signalNumber, nullptr, &after), 0);
-        EXPECT_EQ(after.sa_handler, before.sa_handler) << signalNumber;
+        EXPECT_EQ(after.sa_handler, SIG_DFL) << signalNumber;
     }
 }
 
 TEST(TerminationSignals, AnIgnoredSignalStaysIgnored)
 {
+    const UsualSignals usual;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
-    struct sigaction before {};
-    ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+    ASSERT_EQ(::sigaction(SIGHUP, &ignore, nullptr), 0);
     {
         TerminationSignals endings;
         QSignalSpy received(&endings, &TerminationSignals::received);
@@ -45,7 +68,9 @@ TEST(TerminationSignals, AnIgnoredSignalStaysIgnored)
         ASSERT_EQ(received.count(), 1);
         EXPECT_EQ(received.at(0).at(0).toInt(), SIGTERM);
     }
-    ::sigaction(SIGHUP, &before, nullptr);
+    struct sigaction after {};
+    ASSERT_EQ(::sigaction(SIGHUP, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
 }
 
 } // namespace
