@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,19 @@
 namespace controls {
 
 namespace {
+
+// Enter on a focused button presses it at once, as on the original platform;
+// Qt's buttons take only Space. Enter with Ctrl, Alt or Shift is left alone.
+bool pressedByEnter(QAbstractButton* button, QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    event->accept();
+    return true;
+}
 
 // Check boxes and option buttons draw a box of 13 pixels with the caption 3
 // pixels beside it: a box 16 pixels wide then shows none of its caption, and
@@ -324,6 +338,9 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the next control and Shift+Tab back, as in every other box:
+    // a key sequence has no use for a tab character.
+    setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont plain = font();
@@ -473,12 +490,24 @@ CommandButton::CommandButton(QWidget* parent)
     setAutoDefault(false);
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByEnter(this, event))
+        QPushButton::keyPressEvent(event);
+}
+
 PictureButton::PictureButton(QWidget* parent)
     : QToolButton(parent)
 {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByEnter(this, event))
+        QToolButton::keyPressEvent(event);
 }
 
 void PictureButton::setPicture(const QPixmap& picture)

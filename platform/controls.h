@@ -102,7 +102,8 @@ private:
     int maxLength_ = 0;
 };
 
-// A multi-line text box without word wrap, with a horizontal scroll bar.
+// A multi-line text box without word wrap, with a horizontal scroll bar; Tab
+// moves the focus on.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -174,22 +175,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A push button with a caption.
+// A push button with a caption. Enter, the keypad's Enter and Space press it
+// while it has the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A 3D push button that shows a picture and no caption.
+// A 3D push button that shows a picture and no caption; pressed by the same keys.
 class PictureButton : public QToolButton {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

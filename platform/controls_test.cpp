@@ -218,6 +218,44 @@ TEST(OptionButton, OptionsOfOneContainerExcludeEachOther)
     EXPECT_EQ(click.count(), 1);
 }
 
+TEST(Buttons, EnterTheKeypadsEnterAndSpacePressAFocusedButton)
+{
+    CommandButton command;
+    PictureButton picture;
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{&command, &picture}) {
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+        for (const auto& k : keys) {
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::keyClick(button, k.key, k.modifiers);
+            EXPECT_EQ(clicked.count(), 1) << button->metaObject()->className() << " key " << k.key;
+        }
+        // Enter with Ctrl or Alt is someone else's key.
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(clicked.count(), 0) << button->metaObject()->className();
+    }
+}
+
+TEST(MultiLineTextBox, TabMovesTheFocusOnInsteadOfTyping)
+{
+    QWidget window;
+    MultiLineTextBox box(&window);
+    TextBox next(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    QTest::keyClick(&box, Qt::Key_Tab);
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_TRUE(next.hasFocus());
+    QTest::keyClick(&next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+}
+
 TEST(TextBox, AMaximumLengthCutsTextFromCodeAndPastes)
 {
     TextBox box;
