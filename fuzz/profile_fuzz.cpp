@@ -136,8 +136,13 @@ void checkRead(const QByteArray& contents, const QString& section, const QString
 // header or a blank line in front of that header.
 void checkOtherLinesKept(const Request& r, const QByteArray& written, const QByteArray& encodedValue)
 {
-    const QList<Line> before = linesOf(r.contents);
-    const QList<Line> after = linesOf(written);
+    // A byte-order mark at the head is no part of the first line: it stays
+    // at the head, whatever the write puts behind it.
+    const QByteArray Bom("\xEF\xBB\xBF");
+    const bool marked = r.contents.startsWith(Bom);
+    fuzzCheck(!marked || written.startsWith(Bom), "a byte-order mark stays at the head", visible(written));
+    const QList<Line> before = linesOf(marked ? r.contents.mid(Bom.size()) : r.contents);
+    const QList<Line> after = linesOf(marked ? written.mid(Bom.size()) : written);
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype head = 0;
     while (head < shorter && before.at(head) == after.at(head))
