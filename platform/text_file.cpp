@@ -1,22 +1,18 @@
 #include "platform/text_file.h"
 
+#include "platform/windows1252.h"
+
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    Q_ASSERT(decoder.isValid());
-    return decoder(bytes);
+    return Windows1252::decode(bytes);
 }
 
 QByteArray encodeWindows1252(const QString& text)
 {
-    QStringEncoder encoder("windows-1252");
-    Q_ASSERT(encoder.isValid());
-    return encoder(text);
+    return Windows1252::encode(text);
 }
 
 QStringList splitTextLines(const QString& text)
