@@ -2,16 +2,121 @@
 
 #include "platform/geometry.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <climits>
+#include <functional>
 
 namespace controls {
 
+namespace {
+
+// Enter on a focused button presses it at once, as on the original platform;
+// Qt's buttons take only Space. Enter with Ctrl, Alt or Shift is left alone.
+bool pressedByEnter(QAbstractButton* button, QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    event->accept();
+    return true;
+}
+
+// Check boxes and option buttons draw a box of 13 pixels with the caption 3
+// pixels beside it: a box 16 pixels wide then shows none of its caption, and
+// three digits fit beside one 39 pixels wide.
+class ChoiceStyle : public QProxyStyle {
+public:
+    explicit ChoiceStyle(const QString& baseStyle)
+        : QProxyStyle(baseStyle)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+// One for the whole program, on the program's style, living as long as the application.
+QStyle* choiceStyle()
+{
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new ChoiceStyle(QApplication::style()->name());
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+constexpr int MinimumFittedPixelSize = 6;
+
+// A caption too wide for its control shows in the largest pixel size of its
+// font that fits. One that fits, or that no size makes fit (a caption the
+// control's width is meant to hide), keeps the font.
+QFont fittedFont(const QFont& font, int room, const std::function<int(const QFont&)>& needed)
+{
+    if (font.pixelSize() <= 0 || needed(font) <= room)
+        return font;
+    QFont smaller = font;
+    for (int size = font.pixelSize() - 1; size >= MinimumFittedPixelSize; --size) {
+        smaller.setPixelSize(size);
+        if (needed(smaller) <= room)
+            return smaller;
+    }
+    return font;
+}
+
+// The size a check box or option button needs for its caption in font.
+QSize choiceSizeFor(const QAbstractButton* button, QStyleOptionButton option, QStyle::ContentsType type, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    option.fontMetrics = metrics;
+    const QSize text =
+        button->style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, button->text()).size();
+    return button->style()->sizeFromContents(type, &option, text, button);
+}
+
+QFont choiceCaptionFont(const QAbstractButton* button, const QStyleOptionButton& option, QStyle::ContentsType type)
+{
+    return fittedFont(button->font(), button->width(),
+                      [&](const QFont& font) { return choiceSizeFor(button, option, type, font).width(); });
+}
+
+void paintChoice(QAbstractButton* button, QStyleOptionButton option, QStyle::ContentsType type, QStyle::ControlElement element)
+{
+    QStylePainter painter(button);
+    const QFont font = choiceCaptionFont(button, option, type);
+    painter.setFont(font);
+    option.fontMetrics = QFontMetrics(font);
+    painter.drawControl(element, option);
+}
+
+} // namespace
 
 Frame::Frame(QWidget* parent)
     : QGroupBox(parent)
@@ -28,6 +133,7 @@ Panel3D::Panel3D(QWidget* parent)
 
 Label::Label(QWidget* parent)
     : QWidget(parent)
+    , designFont_(font())
 {
     textColour_ = palette().color(QPalette::WindowText);
     backgroundColour_ = palette().color(QPalette::Window);
@@ -68,6 +174,7 @@ void Label::setColours(const QColor& text, const QColor& background)
 void Label::setBorder(bool border)
 {
     border_ = border;
+    fitToCaption();
     update();
 }
 
@@ -82,15 +189,44 @@ QStringList Label::displayLines() const
 
 void Label::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && !fittingFont_) {
+        designFont_ = font();
         fitToCaption();
+    }
     QWidget::changeEvent(event);
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!autoSize_)
+        fitFontToWidth();
+}
+
+void Label::fitFontToWidth()
+{
+    // The lines stand one pixel in from each side, inside the border.
+    const QStringList lines = displayLines();
+    const QFont fitted = fittedFont(designFont_, width() - 2 - (border_ ? 2 : 0), [&lines](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    });
+    if (fitted == font())
+        return;
+    fittingFont_ = true;
+    setFont(fitted);
+    fittingFont_ = false;
 }
 
 void Label::fitToCaption()
 {
-    if (!autoSize_)
+    if (!autoSize_) {
+        fitFontToWidth();
         return;
+    }
     const QFontMetrics metrics(font());
     int width = 0;
     const QStringList lines = displayLines();
@@ -106,6 +242,44 @@ void Label::fitToCaption()
         after.moveRight(before.right());
     setGeometry(after);
 }
+
+namespace {
+
+// Calls draw with each line of a caption, as displayLines() splits it, until
+// draw returns false; no line is copied.
+template <typename Draw>
+void forEachLine(QStringView caption, Draw draw)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= caption.size(); ++i) {
+        const bool end = i == caption.size();
+        if (!end && caption.at(i) != QLatin1Char('\r') && caption.at(i) != QLatin1Char('\n'))
+            continue;
+        if (!draw(caption.sliced(start, i - start)) || end)
+            return;
+        if (caption.at(i) == QLatin1Char('\r') && i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+}
+
+// The part of a line that can show in a label of that width: no character
+// that shows is narrower than a pixel, and twice that leaves room for marks
+// that take none. A left-aligned line shows its start, a right-aligned one
+// its end, a centred one its middle.
+QStringView partThatFits(QStringView line, int width, Qt::Alignment alignment)
+{
+    const qsizetype fits = 2 * qsizetype(std::max(width, 0)) + 2;
+    if (line.size() <= fits)
+        return line;
+    if (alignment & Qt::AlignRight)
+        return line.last(fits);
+    if (alignment & Qt::AlignHCenter)
+        return line.sliced((line.size() - fits) / 2, fits);
+    return line.first(fits);
+}
+
+} // namespace
 
 void Label::paintEvent(QPaintEvent*)
 {
@@ -123,7 +297,12 @@ void Label::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     const QRect area = rect().adjusted(inset + 1, inset, -inset - 1, -inset);
     int y = area.top() + metrics.ascent();
-    for (const QString& line : displayLines()) {
+    // A caption can be of any length (a register value read from a file is
+    // kept whole): laying all of it out on every paint would freeze the window.
+    forEachLine(caption_, [&](QStringView whole) {
+        if (y - metrics.ascent() > area.bottom())
+            return false;
+        const QString line = partThatFits(whole, area.width(), alignment_).toString();
         const int width = metrics.horizontalAdvance(line);
         int x = area.left();
         if (alignment_ & Qt::AlignRight)
@@ -132,7 +311,8 @@ void Label::paintEvent(QPaintEvent*)
             x = area.left() + (area.width() - width) / 2;
         painter.drawText(x, y, line);
         y += metrics.lineSpacing();
-    }
+        return true;
+    });
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -158,6 +338,9 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent)
     : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the next control and Shift+Tab back, as in every other box:
+    // a key sequence has no use for a tab character.
+    setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont plain = font();
@@ -188,8 +371,26 @@ ComboBox::ComboBox(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCurrentIndex(-1);
+    // A typed text stays as typed: no completion, no change of case, and the
+    // end of typing (Return, leaving the box) is no pick from the list. Qt's
+    // editable combo completes inline and, at Return or focus-out, selects a
+    // matching item and reports it as activated.
+    setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    // The wheel neither takes the focus nor turns a box that lacks it.
+    setFocusPolicy(Qt::StrongFocus);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBox::change);
     connect(this, &QComboBox::activated, this, &ComboBox::click);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::setText(const QString& text)
@@ -232,13 +433,46 @@ QStringList ComboBox::listItems() const
 CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
 {
+    setStyle(choiceStyle());
     connect(this, &QCheckBox::toggled, this, &CheckBox::click);
+}
+
+QSize CheckBox::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return choiceSizeFor(this, option, QStyle::CT_CheckBox, choiceCaptionFont(this, option, QStyle::CT_CheckBox));
+}
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::CT_CheckBox, QStyle::CE_CheckBox);
 }
 
 OptionButton3D::OptionButton3D(QWidget* parent)
     : QRadioButton(parent)
 {
+    setStyle(choiceStyle());
     connect(this, &QRadioButton::clicked, this, &OptionButton3D::click);
+}
+
+QSize OptionButton3D::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return choiceSizeFor(this, option, QStyle::CT_RadioButton,
+                         choiceCaptionFont(this, option, QStyle::CT_RadioButton));
+}
+
+void OptionButton3D::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintChoice(this, option, QStyle::CT_RadioButton, QStyle::CE_RadioButton);
 }
 
 void OptionButton3D::setValue(bool selected)
@@ -256,12 +490,24 @@ CommandButton::CommandButton(QWidget* parent)
     setAutoDefault(false);
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByEnter(this, event))
+        QPushButton::keyPressEvent(event);
+}
+
 PictureButton::PictureButton(QWidget* parent)
     : QToolButton(parent)
 {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressedByEnter(this, event))
+        QToolButton::keyPressEvent(event);
 }
 
 void PictureButton::setPicture(const QPixmap& picture)

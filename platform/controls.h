@@ -51,7 +51,8 @@ public:
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment alignment() const { return alignment_; }
     // Sizes the label to its caption; a centred label keeps its centre, a
-    // right-aligned one its right edge, any other its left edge.
+    // right-aligned one its right edge, any other its left edge. Without it, a
+    // caption too wide for the label shows in a smaller size of the font.
     void setAutoSize(bool autoSize);
     // A transparent label shows what lies beneath; an opaque one fills its background.
     void setTransparent(bool transparent);
@@ -68,11 +69,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitToCaption();
+    void fitFontToWidth();
 
     QString caption_;
+    // The font the label was given; a caption too wide for a label of fixed
+    // size is shown in a smaller size of it.
+    QFont designFont_;
+    bool fittingFont_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool autoSize_ = false;
     bool transparent_ = false;
@@ -95,7 +102,8 @@ private:
     int maxLength_ = 0;
 };
 
-// A multi-line text box without word wrap, with a horizontal scroll bar.
+// A multi-line text box without word wrap, with a horizontal scroll bar; Tab
+// moves the focus on.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -108,7 +116,9 @@ protected:
 };
 
 // An editable combo box. Setting its text raises change at once; a pick from
-// its list raises click; typing raises change only. Adding items never changes its text.
+// its list raises click; typing raises change only and the text stays as typed,
+// Return and leaving the box included. Adding items never changes its text. The
+// wheel turns only a box that has the focus.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -125,49 +135,69 @@ public:
 signals:
     void change();
     void click();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // A check box (also the 3D one): setting its state raises click when the state
-// changes, as a user's click does.
+// changes, as a user's click does. A caption too wide for the box shows in a
+// smaller size of its font.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent = nullptr);
     void setValue(bool checked) { setChecked(checked); }
     bool value() const { return isChecked(); }
+    QSize sizeHint() const override;
 
 signals:
     void click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
-// A 3D option button; the buttons of one container exclude each other.
+// A 3D option button; the buttons of one container exclude each other. A
+// caption too wide for the button shows in a smaller size of its font.
 class OptionButton3D : public QRadioButton {
     Q_OBJECT
 public:
     explicit OptionButton3D(QWidget* parent = nullptr);
     void setValue(bool selected);
     bool value() const { return isChecked(); }
+    QSize sizeHint() const override;
 
 signals:
     void click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
-// A push button with a caption.
+// A push button with a caption. Enter, the keypad's Enter and Space press it
+// while it has the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(QWidget* parent = nullptr);
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A 3D push button that shows a picture and no caption.
+// A 3D push button that shows a picture and no caption; pressed by the same keys.
 class PictureButton : public QToolButton {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;

@@ -17,5 +17,6 @@ void placeInTwips(QWidget* widget, int left, int top, int width, int height);
 
 // A font of the window's families in points at 96 dots per inch: "Arial" and
 // "MS Sans Serif" become Liberation Sans, "Courier" Liberation Mono, with
-// DejaVu behind them; 8.25 pt is 11 px.
+// DejaVu behind them; 8.25 pt is 11 px. The Courier stand-in is narrowed to
+// Courier's cell width.
 QFont formFont(const QString& family, double points, bool bold = false);

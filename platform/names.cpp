@@ -218,6 +218,11 @@ std::optional<QStringList> listFilesIgnoringCase(const QString& folder, const QS
     return matching;
 }
 
+bool isFolder(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
 std::optional<QStringList> listSubfolders(const QString& folder)
 {
     auto names = entryNames(folder, QDir::Dirs);

@@ -29,5 +29,8 @@ bool matchesWildcardIgnoringCase(QStringView name, QStringView pattern);
 // "vakel*.lan" ignoring case; nothing when the folder cannot be listed.
 std::optional<QStringList> listFilesIgnoringCase(const QString& folder, const QString& pattern);
 
+// True when path names a folder (links followed).
+bool isFolder(const QString& path);
+
 // The full paths of the sub-folders of folder; nothing when the folder cannot be listed.
 std::optional<QStringList> listSubfolders(const QString& folder);

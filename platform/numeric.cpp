@@ -34,6 +34,22 @@ double numericValue(const QString& text)
     return QLocale::c().toDouble(trimBlanks(text));
 }
 
+bool isWholeNumber(const QString& text)
+{
+    Q_ASSERT(isNumeric(text));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    bool fraction = false;
+    for (qsizetype i = point + 1; i < text.size() && !fraction; ++i)
+        fraction = text.at(i) >= QLatin1Char('1') && text.at(i) <= QLatin1Char('9');
+    if (!fraction)
+        return true;
+    // Otherwise as the number reads: a fraction too small for a double is lost, as it always was.
+    const double value = numericValue(text);
+    return std::floor(value) == value;
+}
+
 long long roundHalfEven(double value)
 {
     // nearbyint follows the current rounding mode, which is to nearest, ties to even.

@@ -30,6 +30,24 @@ TEST(Numeric, RecognisesSignDigitsAndOnePoint)
     }
 }
 
+TEST(Numeric, TellsWholeNumbers)
+{
+    const struct {
+        QString text;
+        bool whole;
+    } cases[] = {
+        {"12", true},    {" -12 ", true}, {"12.0", true},  {"12.", true},    {".000", true},
+        {"12.5", false}, {"-.5", false},  {"0.01", false}, {"12.50", false},
+        {QString(100'000, QLatin1Char('1')), true},
+        {QString(400, QLatin1Char('1')) + QStringLiteral(".") + QString(400, QLatin1Char('0')), true},
+        {QStringLiteral("1.") + QString(10, QLatin1Char('0')) + QStringLiteral("1"), false},
+        // Read as the number it was always read as: a fraction below what a double holds is lost.
+        {QStringLiteral("1.") + QString(400, QLatin1Char('0')) + QStringLiteral("1"), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isWholeNumber(c.text), c.whole) << c.text.left(20).toStdString();
+}
+
 TEST(Numeric, RoundsHalfToEven)
 {
     const struct {

@@ -1,11 +1,9 @@
 #include "platform/profile.h"
 
+#include "platform/files.h"
 #include "platform/text_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -158,7 +156,7 @@ QByteArray cutAtLineEnd(const QByteArray& bytes)
 QString profileValue(const QByteArray& contents, const QString& section, const QString& key,
                      const QString& defaultValue, int size)
 {
-    const QList<ProfileLine> lines = splitLines(contents);
+    const QList<ProfileLine> lines = splitLines(contents.sliced(byteOrderMarkLength(contents)));
     const SectionPlace place = findSection(lines, section, key);
     if (place.keyLine < 0)
         return cutToSize(defaultValue, size);
@@ -168,7 +166,9 @@ QString profileValue(const QByteArray& contents, const QString& section, const Q
 QByteArray profileWithValue(const QByteArray& contents, const QString& section, const QString& key,
                             const QString& value)
 {
-    QList<ProfileLine> lines = splitLines(contents);
+    // A byte-order mark that an editor put at the head stays there, out of the way of the first section.
+    const QByteArray head = contents.left(byteOrderMarkLength(contents));
+    QList<ProfileLine> lines = splitLines(contents.sliced(head.size()));
     const QByteArray encodedValue = cutAtLineEnd(encodeWindows1252(value));
     const QByteArray crlf("\r\n");
     const SectionPlace place = findSection(lines, section, key);
@@ -178,7 +178,7 @@ QByteArray profileWithValue(const QByteArray& contents, const QString& section, 
         ProfileLine& line = lines[place.keyLine];
         const qsizetype equals = line.text.indexOf('=');
         line.text = line.text.left(equals + 1) + encodedValue;
-        return joinLines(lines);
+        return head + joinLines(lines);
     }
 
     const QByteArray newKey = encodeWindows1252(key) + '=' + encodedValue;
@@ -188,7 +188,7 @@ QByteArray profileWithValue(const QByteArray& contents, const QString& section, 
         if (before.end.isEmpty())
             before.end = crlf;
         lines.insert(place.lastFilled + 1, ProfileLine{newKey, crlf});
-        return joinLines(lines);
+        return head + joinLines(lines);
     }
 
     if (!lines.isEmpty()) {
@@ -199,37 +199,21 @@ QByteArray profileWithValue(const QByteArray& contents, const QString& section, 
     }
     lines.append(ProfileLine{'[' + encodeWindows1252(section) + ']', crlf});
     lines.append(ProfileLine{newKey, crlf});
-    return joinLines(lines);
+    return head + joinLines(lines);
 }
 
 QString readProfileString(const QString& path, const QString& section, const QString& key,
                           const QString& defaultValue, int size)
 {
-    QFile file(path);
-    QByteArray contents;
-    if (file.open(QIODevice::ReadOnly))
-        contents = file.readAll();
-    return profileValue(contents, section, key, defaultValue, size);
+    const FileContents file = readWholeFile(path);
+    return profileValue(file.failure ? QByteArray() : file.bytes, section, key, defaultValue, size);
 }
 
 bool writeProfileString(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    QByteArray contents;
-    QFile existing(path);
-    if (existing.exists()) {
-        // A file that is there but cannot be read is left alone rather than replaced.
-        if (!existing.open(QIODevice::ReadOnly))
-            return false;
-        contents = existing.readAll();
-        if (existing.error() != QFileDevice::NoError)
-            return false;
-        existing.close();
-    }
-    const QByteArray updated = profileWithValue(contents, section, key, value);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const FileContents existing = readWholeFile(path);
+    // A file that is there but cannot be read is left alone rather than replaced.
+    if (existing.failure && *existing.failure != FileReadFailure::Missing)
         return false;
-    if (file.write(updated) != updated.size())
-        return false;
-    return file.commit();
+    return bool(replaceFile(path, profileWithValue(existing.bytes, section, key, value)));
 }

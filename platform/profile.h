@@ -9,6 +9,8 @@
 // blanks and tabs around a name or a value are not part of it. The first
 // matching section and the first matching key in it count. Lines that are
 // neither (comments, notes, anything else) are kept but never read.
+// A line ends at CR LF, at CR or at LF. A UTF-8 byte-order mark at the head
+// is no part of the first line: it is skipped when reading and kept when writing.
 
 // The value of key in section of the profile text contents, cut to its first
 // size - 1 characters; defaultValue (cut the same way) when the section or
@@ -28,5 +30,5 @@ QString readProfileString(const QString& path, const QString& section, const QSt
                           const QString& defaultValue, int size);
 
 // profileWithValue on the file at path, which is created when missing and
-// replaced only once everything is written. False when it cannot be.
+// replaced as replaceFile does it: whole, or not at all. False when it cannot be.
 bool writeProfileString(const QString& path, const QString& section, const QString& key, const QString& value);

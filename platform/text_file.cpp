@@ -2,10 +2,7 @@
 
 #include "platform/windows1252.h"
 
-#include <QFile>
-#include <QSaveFile>
-
-QString decodeWindows1252(const QByteArray& bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     return Windows1252::decode(bytes);
 }
@@ -13,6 +10,11 @@ QString decodeWindows1252(const QByteArray& bytes)
 QByteArray encodeWindows1252(const QString& text)
 {
     return Windows1252::encode(text);
+}
+
+qsizetype byteOrderMarkLength(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 }
 
 QStringList splitTextLines(const QString& text)
@@ -35,26 +37,34 @@ QStringList splitTextLines(const QString& text)
 
 std::optional<QStringList> readTextLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContents contents = readWholeFile(path);
+    if (contents.failure)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return splitTextLines(decodeWindows1252(bytes));
+    const QByteArrayView bytes(contents.bytes);
+    return splitTextLines(decodeWindows1252(bytes.sliced(byteOrderMarkLength(bytes))));
 }
 
-bool writeTextLines(const QString& path, const QStringList& lines)
+std::optional<FileReadFailure> readTextInSteps(const QString& path,
+                                               const std::function<bool(QStringView)>& consume)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // One byte is one character in this code page, so each step decodes on its own.
+    bool head = true;
+    return readFileInSteps(path, [&](QByteArrayView step) {
+        if (head) {
+            // Steps are whole but the last, so a mark at the head is in the first.
+            step = step.sliced(byteOrderMarkLength(step));
+            head = false;
+        }
+        return consume(decodeWindows1252(step));
+    });
+}
+
+FileWriteResult writeTextLines(const QString& path, const QStringList& lines)
+{
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += encodeWindows1252(line);
         bytes += "\r\n";
     }
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return replaceFile(path, bytes);
 }

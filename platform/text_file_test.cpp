@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "testing/child_process.h"
 #include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
@@ -67,18 +68,25 @@ TEST(TextFile, ReadsBytesWrittenElsewhereAndReportsFailures)
 
 TEST(TextFile, AFailedWriteLeavesTheOldFile)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("keep.wri"));
-    writeBytes(path, QByteArray("old\r\n"));
-    // A character outside the code page still writes (as a substitute), so fail
-    // the write by making the folder read-only instead.
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool written = writeTextLines(path, {"new"});
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (written)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_EQ(fileBytes(path), QByteArray("old\r\n"));
+    // Root may write anywhere; the user nobody meets the permissions.
+    asOrdinaryUser([] {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("keep.wri"));
+        writeBytes(path, QByteArray("old\r\n"));
+        // A character outside the code page still writes (as a substitute), so fail
+        // the write by making the file read-only, in a writable folder, then in a read-only one.
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        EXPECT_EQ(writeTextLines(path, {"new"}).failure, FileWriteFailure::NoPermission);
+        EXPECT_EQ(fileBytes(path), QByteArray("old\r\n"));
+
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(writeTextLines(path, {"new"}).failure, FileWriteFailure::NoPermission);
+        EXPECT_EQ(writeTextLines(dir.filePath(QStringLiteral("new.wri")), {"new"}).failure, FileWriteFailure::NoPermission);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(fileBytes(path), QByteArray("old\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.wri"});
+    });
 }
 
 } // namespace

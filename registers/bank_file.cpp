@@ -3,8 +3,6 @@
 #include "platform/numeric.h"
 #include "platform/text_file.h"
 
-#include <QFile>
-
 std::optional<QString> withoutLastCharacters(const QString& text, int count)
 {
     if (text.size() < count)
@@ -49,7 +47,7 @@ QStringList bankFileLines(const QStringList& values)
     return lines;
 }
 
-bool writeRegisterBank(const QString& path, const QStringList& values)
+FileWriteResult writeRegisterBank(const QString& path, const QStringList& values)
 {
     return writeTextLines(path, bankFileLines(values));
 }
@@ -69,32 +67,79 @@ BankFileFailure tooManyValuesFailure()
     return {340, QStringLiteral("The register bank file holds more than 30 values.")};
 }
 
-BankFileContents parseRegisterBank(const QString& text)
+BankFileFailure notARegularFileFailure()
 {
-    // A field ends at a comma or at a line end; each piece in front of a "#" is a value.
-    BankFileContents contents;
-    for (const QString& line : splitTextLines(text)) {
-        for (QStringView field : QStringView(line).split(QLatin1Char(','))) {
-            for (qsizetype hash = field.indexOf(QLatin1Char('#')); hash >= 0; hash = field.indexOf(QLatin1Char('#'))) {
-                if (contents.values.size() == BankFileMaxValues) {
-                    contents.failure = tooManyValuesFailure();
-                    return contents;
-                }
-                contents.values.append(field.left(hash).toString());
-                field = field.mid(hash + 1);
+    return {75, QStringLiteral("The register bank file cannot be read: it is a folder, a device or a pipe, not a plain file.")};
+}
+
+BankFileFailure saveFailure(FileWriteFailure reason)
+{
+    const QString notWritten = QStringLiteral("The register bank file was not written: ");
+    const QString kept = QStringLiteral(" Any file already there under that name is kept as it was.");
+    switch (reason) {
+    case FileWriteFailure::DiskFull:
+        return {61, notWritten + QStringLiteral("the disk is full.") + kept};
+    case FileWriteFailure::NoPermission:
+        return {70, notWritten + QStringLiteral("the folder or the file may not be written.") + kept};
+    case FileWriteFailure::NotARegularFile:
+        return {75, notWritten + QStringLiteral("a folder, a device or a pipe stands under that name, and it is left as it was.")};
+    case FileWriteFailure::NoFolder:
+        return {76, notWritten + QStringLiteral("its folder does not exist.")};
+    case FileWriteFailure::WriteError:
+        break;
+    }
+    return {57, notWritten + QStringLiteral("the system could not write it.") + kept};
+}
+
+bool BankFileReader::take(QStringView text)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('#')) {
+            if (contents_.values.size() == BankFileMaxValues) {
+                contents_.failure = tooManyValuesFailure();
+                return false;
             }
+            pending_ += text.sliced(start, i - start);
+            contents_.values.append(pending_);
+            pending_.clear();
+            start = i + 1;
+        } else if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            // The field ends: text behind its last "#" is no value. An empty
+            // field between CR and LF gives nothing, so CR LF ends one line.
+            pending_.clear();
+            start = i + 1;
         }
     }
-    return contents;
+    pending_ += text.sliced(start);
+    return true;
+}
+
+BankFileContents parseRegisterBank(const QString& text)
+{
+    BankFileReader reader;
+    reader.take(text);
+    return reader.contents();
 }
 
 BankFileContents readRegisterBank(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, cannotOpenFailure()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, cannotReadFailure()};
-    return parseRegisterBank(decodeWindows1252(bytes));
+    BankFileReader reader;
+    const auto failure = readTextInSteps(path, [&reader](QStringView step) { return reader.take(step); });
+    if (failure) {
+        switch (*failure) {
+        case FileReadFailure::Missing:
+        case FileReadFailure::CannotOpen:
+            reader.fail(cannotOpenFailure());
+            break;
+        case FileReadFailure::NotARegularFile:
+            reader.fail(notARegularFileFailure());
+            break;
+        case FileReadFailure::ReadError:
+            reader.fail(cannotReadFailure());
+            break;
+        }
+    }
+    return reader.contents();
 }

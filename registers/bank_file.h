@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/files.h"
 #include "registers/register_ranges.h"
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -35,14 +37,17 @@ std::optional<int> rangeEntryOfName(const QString& name, MachineMode mode);
 QStringList bankFileLines(const QStringList& values);
 
 // Writes the values as a bank file. The file is replaced only once all is
-// written, so a failure leaves whatever was there before.
-bool writeRegisterBank(const QString& path, const QStringList& values);
+// on disk, so a failure leaves whatever was there before.
+FileWriteResult writeRegisterBank(const QString& path, const QStringList& values);
 
-// Why a bank file could not be read whole.
+// Why a bank file could not be read whole, or was not written.
 struct BankFileFailure {
     int number;
     QString description;
 };
+
+// The failure that a save reports, for each reason a file is not written.
+BankFileFailure saveFailure(FileWriteFailure reason);
 
 // What a read gave: the values in file order (at most 30), and the failure
 // that ended it early. Values read before a failure are kept.
@@ -51,17 +56,32 @@ struct BankFileContents {
     std::optional<BankFileFailure> failure;
 };
 
-// The values of bank file text: fields end at a comma or a line end (a line
-// ends at CR; a LF right after it belongs to it). Each piece of a field in
-// front of a "#" is a value; text behind a field's last "#" is dropped. Blanks
-// and double quotes are taken as they stand. A 31st value is a failure.
+// Takes bank file text as it comes, piece by piece: fields end at a comma or
+// a line end (CR LF, CR alone or LF alone). Each piece of a field in front of
+// a "#" is a value; text behind a field's last "#" is dropped. Blanks and
+// double quotes are taken as they stand. A 31st value is a failure.
+class BankFileReader {
+public:
+    // False once the reading is over: a 31st value came.
+    bool take(QStringView text);
+    const BankFileContents& contents() const { return contents_; }
+    void fail(const BankFileFailure& failure) { contents_.failure = failure; }
+
+private:
+    BankFileContents contents_;
+    // The field's text since its last "#"; a value once the next "#" comes.
+    QString pending_;
+};
+
+// The values of bank file text, read as BankFileReader does.
 BankFileContents parseRegisterBank(const QString& text);
 
-// Reads a bank file: the failure when it cannot be opened or read, or holds
-// more than 30 values.
+// Reads a bank file in steps, up to the 31st value: the failure when it
+// cannot be opened or read, is not a regular file, or holds more than 30 values.
 BankFileContents readRegisterBank(const QString& path);
 
 // The failures that the load reports.
 BankFileFailure cannotOpenFailure();
 BankFileFailure cannotReadFailure();
 BankFileFailure tooManyValuesFailure();
+BankFileFailure notARegularFileFailure();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct NameCase {
@@ -98,8 +100,11 @@ TEST(BankFileRead, FieldsEndAtCommasAndLineEndsAndAreCutAtEveryHash)
         // A value that holds a comma comes back as the text behind the comma.
         {"1,2#\r\n", {QStringLiteral("2")}},
         {"1#,2#\r\n", {QStringLiteral("1"), QStringLiteral("2")}},
-        // A line ends at CR; a LF alone is an ordinary character.
-        {"1\n2#\r3#", {QStringLiteral("1\n2"), QStringLiteral("3")}},
+        // A line ends at CR LF, at CR alone and at LF alone, as an editor on any system writes it.
+        {"1\n2#\r3#", {QStringLiteral("2"), QStringLiteral("3")}},
+        {"12#\n34#\n", {QStringLiteral("12"), QStringLiteral("34")}},
+        {"1#\r\r\n\n\r2#", {QStringLiteral("1"), QStringLiteral("2")}},
+        {"5\n#6#", {QString(), QStringLiteral("6")}},
         // Blanks and quotes stand as they are.
         {" 7 #\"8\"#\r\n", {QStringLiteral(" 7 "), QStringLiteral("\"8\"")}},
         {"", {}},
@@ -143,6 +148,48 @@ TEST(BankFileRead, WhatIsWrittenReadsBack)
     EXPECT_FALSE(contents.failure.has_value());
 }
 
+TEST(BankFileRead, LinuxLineEndsAndAByteOrderMarkReadAsTheyWereMeant)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList values;
+    } cases[] = {
+        {"12#\n34#\n", {"12", "34"}},
+        {"\xEF\xBB\xBF" "12#\r\n34#\r\n", {"12", "34"}},
+        {"\xEF\xBB\xBF" "#\n\xE9#", {"", QString::fromUtf8("é")}},
+        // Only a mark at the head is skipped.
+        {"1#\xEF\xBB\xBF" "2#", {"1", QString::fromUtf8("ï»¿2")}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("linux_01.wri"));
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        const BankFileContents contents = readRegisterBank(path);
+        EXPECT_EQ(contents.values, c.values) << c.bytes.toStdString();
+        EXPECT_FALSE(contents.failure.has_value()) << c.bytes.toStdString();
+    }
+}
+
+TEST(BankFileRead, AValueLongerThanAReadingStepIsKeptWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("long_01.wri"));
+    const QByteArray digits(3 * ReadStepSize + 7, '1');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(digits + "#\r\n" + digits + "2#\r\n");
+    file.close();
+    const BankFileContents contents = readRegisterBank(path);
+    ASSERT_EQ(contents.values.size(), 2);
+    EXPECT_EQ(contents.values[0], QString::fromLatin1(digits));
+    EXPECT_EQ(contents.values[1], QString::fromLatin1(digits + "2"));
+}
+
 TEST(BankFileRead, AFileThatCannotBeOpenedIsAFailure)
 {
     QTemporaryDir dir;
@@ -152,10 +199,10 @@ TEST(BankFileRead, AFileThatCannotBeOpenedIsAFailure)
     ASSERT_TRUE(missing.failure.has_value());
     EXPECT_EQ(missing.failure->number, cannotOpenFailure().number);
 
-    // Three failures, three numbers.
-    EXPECT_NE(cannotOpenFailure().number, cannotReadFailure().number);
-    EXPECT_NE(cannotReadFailure().number, tooManyValuesFailure().number);
-    EXPECT_NE(cannotOpenFailure().number, tooManyValuesFailure().number);
+    // Four failures, four numbers.
+    const std::set<int> numbers = {cannotOpenFailure().number, cannotReadFailure().number,
+                                   tooManyValuesFailure().number, notARegularFileFailure().number};
+    EXPECT_EQ(numbers.size(), 4u);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "platform/text_file.h"
 #include "testing/settings_test_support.h"
+#include "registers/bank_file.h"
+#include "testing/child_process.h"
+#include "testing/special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -260,6 +263,129 @@ TEST_F(BankFileViewTest, AFileThatCannotBeOpenedWarnsUnderPhraseLine26)
     EXPECT_EQ(view().Combo1->text(), QStringLiteral("025 - 049"));
     EXPECT_EQ(view().Text8->text(), QStringLiteral("gone"));
     EXPECT_EQ(valueText(0), QStringLiteral("12"));
+}
+
+// What a save that fails must leave: the old file's bytes, the range and the
+// base name as they were, and one message that says so.
+class FailedSaveTest : public BankFileViewTest {
+protected:
+    void SetUp() override
+    {
+        BankFileViewTest::SetUp();
+        // A phrase file whose line 26 alone holds a text, read as after a language change.
+        writeFixture(folder.path(), QStringLiteral("vakelFR.lan"), QByteArray("\r\n").repeated(26) + "Erreur\r\n");
+        form->LoadPhrases();
+        view().Text8->setText(QStringLiteral("old"));
+        value(0)->setCaption(QStringLiteral("2317272732"));
+    }
+
+    void expectRefused(FileWriteFailure reason, const std::string& what)
+    {
+        const BankFileFailure failure = saveFailure(reason);
+        ASSERT_EQ(dialogs->warnings.size(), 1u) << what;
+        EXPECT_EQ(dialogs->warnings[0].first, QStringLiteral("Erreur %1 !").arg(failure.number)) << what;
+        EXPECT_EQ(dialogs->warnings[0].second, failure.description) << what;
+        EXPECT_TRUE(failure.description.contains(QLatin1String("was not written"))) << what;
+        EXPECT_EQ(view().Combo1->text(), QStringLiteral("000 - 024")) << what;
+        EXPECT_EQ(view().Label7->caption(), QStringLiteral("_01.wri")) << what;
+        EXPECT_EQ(view().Text8->text(), QStringLiteral("old")) << what;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << what;
+        dialogs->warnings.clear();
+    }
+};
+
+TEST_F(FailedSaveTest, AFullDiskKeepsTheOldFileAndSaysSo)
+{
+    onSmallFileSystem(64, [this](const QString& folder) {
+        const QString path = QDir(folder).filePath(QStringLiteral("demo_02.wri"));
+        writeBytes(path, "12#\r\n34#\r\n");
+        ASSERT_TRUE(fillFileSystem(folder));
+        save(path);
+        EXPECT_EQ(fileBytes(path), QByteArray("12#\r\n34#\r\n"));
+        expectRefused(FileWriteFailure::DiskFull, "full disk");
+    });
+}
+
+TEST_F(FailedSaveTest, AFileThatMayNotBeWrittenIsKeptAndTheUserTold)
+{
+    asOrdinaryUser([this] {
+        const QString writable = bankFolder();
+        const QString readOnly = bankPath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir(writable).mkdir(QStringLiteral("locked")));
+        writeBytes(bankPath(QStringLiteral("ro_02.wri")), "1#\r\n");
+        writeBytes(readOnly + QStringLiteral("/ro_02.wri"), "2#\r\n");
+        for (const QString& path : {bankPath(QStringLiteral("ro_02.wri")), readOnly + QStringLiteral("/ro_02.wri")})
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        ASSERT_TRUE(QDir(writable).mkdir(QStringLiteral("folder_02.wri")));
+        ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+        const struct {
+            const char* what;
+            QString path;
+            FileWriteFailure reason;
+            QByteArray before;   // "<missing>" where no file was
+        } cases[] = {
+            {"a read-only file", bankPath(QStringLiteral("ro_02.wri")), FileWriteFailure::NoPermission, "1#\r\n"},
+            {"a read-only file in a read-only folder", readOnly + QStringLiteral("/ro_02.wri"), FileWriteFailure::NoPermission, "2#\r\n"},
+            {"a new file in a read-only folder", readOnly + QStringLiteral("/new_02.wri"), FileWriteFailure::NoPermission, "<missing>"},
+            {"a folder under the file's name", bankPath(QStringLiteral("folder_02.wri")), FileWriteFailure::NotARegularFile, {}},
+            {"a missing folder", bankPath(QStringLiteral("gone/demo_02.wri")), FileWriteFailure::NoFolder, "<missing>"},
+        };
+        for (const auto& c : cases) {
+            save(c.path);
+            expectRefused(c.reason, c.what);
+            if (c.reason == FileWriteFailure::NotARegularFile) {
+                EXPECT_TRUE(QDir(c.path).isEmpty()) << c.what;
+            } else {
+                QFile file(c.path);
+                EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>"), c.before) << c.what;
+            }
+        }
+        EXPECT_EQ(QDir(readOnly).entryList(QDir::Files | QDir::Hidden), QStringList{"ro_02.wri"});
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+}
+
+TEST_F(BankFileViewTest, AReadOnlyFolderTakesTheSaveInPlace)
+{
+    asOrdinaryUser([this] {
+        const QString path = bankPath(QStringLiteral("demo_02.wri"));
+        writeBytes(path, "old#\r\n");
+        ASSERT_TRUE(QFile::setPermissions(banks.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        value(0)->setCaption(QStringLiteral("23"));
+        save(path);
+        QFile::setPermissions(banks.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QByteArray expected = "23#\r\n";
+        for (int i = 1; i < 26; ++i)
+            expected += "#\r\n";
+        EXPECT_EQ(fileBytes(path), expected);
+        EXPECT_TRUE(dialogs->warnings.empty());
+        EXPECT_EQ(view().Combo1->text(), QStringLiteral("025 - 049"));
+        EXPECT_EQ(view().Text8->text(), QStringLiteral("demo"));
+    });
+}
+
+TEST_F(BankFileViewTest, LoadingWhatIsNotAFileSaysSoAtOnce)
+{
+    const QString fifo = bankPath(QStringLiteral("fifo_02.wri"));
+    WriterlessFifo writerless(fifo);
+    ASSERT_TRUE(writerless.isValid());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), bankPath(QStringLiteral("zero_02.wri"))));
+    ASSERT_TRUE(QDir(banks.path()).mkdir(QStringLiteral("folder_02.wri")));
+    value(0)->setCaption(QStringLiteral("12"));
+
+    for (const char* name : {"fifo_02.wri", "zero_02.wri", "folder_02.wri"}) {
+        load(bankPath(QString::fromLatin1(name)));
+        EXPECT_EQ(dialogs->warnings.size(), 1u) << name;
+        if (!dialogs->warnings.empty()) {
+            EXPECT_EQ(dialogs->warnings[0].first, QStringLiteral(" 75 !")) << name;
+            EXPECT_EQ(dialogs->warnings[0].second, notARegularFileFailure().description) << name;
+        }
+        EXPECT_EQ(valueText(0), QStringLiteral("12")) << name;
+        dialogs->warnings.clear();
+    }
+    EXPECT_FALSE(writerless.readerWasStuck());
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include <QCursor>
 #include <QMenu>
 
+#include <limits>
+
 FichierView::FichierView(ModuleState& state, HiddenControls& hidden, const RegisterMenu& menu, PhraseSource phraseLine,
                          Dialogs& dialogs, QWidget* parent)
     : controls::Frame(parent)
@@ -270,9 +272,14 @@ void FichierView::SaveRegisterBank()
     for (int i = 0; i < lines; ++i)
         values.append(ContReg[i]->caption());
     // Values are written under the chosen name first; the grid follows its bank after.
-    if (writeRegisterBank(*path, values))
+    const FileWriteResult written = writeRegisterBank(*path, values);
+    if (written)
         selectBankOfName(FileNameOf(*path));
     RestorePointer();
+    // A file that was not written must not pass for saved: the user is told,
+    // and the range and the base name stay as they were.
+    if (!written)
+        showBankFileFailure(saveFailure(*written.failure));
 }
 
 void FichierView::LoadRegisterBank()
@@ -297,10 +304,14 @@ void FichierView::LoadRegisterBank()
     for (qsizetype k = 0; k < contents.values.size(); ++k)
         ContReg[k]->setCaption(contents.values.at(k));
     RestorePointer();
-    if (contents.failure) {
-        const QString title = phraseLine_(26) + QStringLiteral(" %1 !").arg(contents.failure->number);
-        dialogs_.warning(title, contents.failure->description);
-    }
+    if (contents.failure)
+        showBankFileFailure(*contents.failure);
+}
+
+void FichierView::showBankFileFailure(const BankFileFailure& failure)
+{
+    const QString title = phraseLine_(26) + QStringLiteral(" %1 !").arg(failure.number);
+    dialogs_.warning(title, failure.description);
 }
 
 void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
@@ -312,7 +323,9 @@ void FichierView::InspectRegister(int index, Qt::MouseButton button, Qt::Keyboar
         return;
     const QString value = ContReg[index]->caption();
     if (button == Qt::LeftButton) {
-        Text7->setText(decodeRegisterValue(state_.codeTable, value));
+        // Only the pairs that Text7 can hold are read: a value can be of any length.
+        const int room = Text7->maxLength() > 0 ? Text7->maxLength() : std::numeric_limits<int>::max();
+        Text7->setText(decodeRegisterValue(state_.codeTable, value, room));
         return;
     }
     if (button != Qt::RightButton)

@@ -8,6 +8,7 @@
 
 #include <array>
 
+struct BankFileFailure;
 class Dialogs;
 class QAction;
 struct FileDialogSettings;
@@ -86,6 +87,8 @@ private:
     // Selects the range a file name carries and takes its base name into Text8;
     // false when the name has none in range, or no base name to take.
     bool selectBankOfName(const QString& fileName);
+    // The one message box of the bank files: phrase line 26 and the failure's number as its title.
+    void showBankFileFailure(const BankFileFailure& failure);
 
     ModuleState& state_;
     HiddenControls& hidden_;

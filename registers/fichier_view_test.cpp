@@ -1,5 +1,6 @@
 #include "testing/fichier_view_fixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -76,18 +77,33 @@ TEST_F(FichierViewTest, TypedRangeTextsNumberTheGridAndNameTheBank)
     };
     const Case cases[] = {
         {false, "012", "012", "041", "_01.wri"}, {false, "013", "013", "042", "_02.wri"},
-        {false, "5", "005", "034", "_01.wri"},   {false, "975", "975", "1004", "_40.wri"},
+        {false, "5", "005", "034", "_01.wri"},   {false, "1", "001", "030", "_01.wri"},
+        {false, "97", "097", "126", "_05.wri"},  {false, "975", "975", "1004", "_40.wri"},
         {true, "015", "015", "044", "_04.w59"},  {true, "045", "045", "074", "_02.w59"},
         {true, "075", "075", "104", "_02.w59"},
     };
+    // Typed into the box that has the focus, as a user types, then ended by
+    // Return and by leaving the box: the typed text stays and stays applied.
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (const Case& c : cases) {
         if (c.ti59 != (view().Command7->caption() == QStringLiteral("59")))
             toggleMachine();
+        view().Combo1->setFocus();
+        ASSERT_TRUE(view().Combo1->hasFocus());
         view().Combo1->lineEdit()->clear();
-        QTest::keyClicks(view().Combo1->lineEdit(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(box(0)->text(), QString::fromUtf8(c.first)) << c.typed;
-        EXPECT_EQ(box(29)->text(), QString::fromUtf8(c.last)) << c.typed;
-        EXPECT_EQ(view().Label7->caption(), QString::fromUtf8(c.suffix)) << c.typed;
+        const auto expectApplied = [&](const char* when) {
+            EXPECT_EQ(view().Combo1->text(), QString::fromUtf8(c.typed)) << c.typed << ' ' << when;
+            EXPECT_EQ(box(0)->text(), QString::fromUtf8(c.first)) << c.typed << ' ' << when;
+            EXPECT_EQ(box(29)->text(), QString::fromUtf8(c.last)) << c.typed << ' ' << when;
+            EXPECT_EQ(view().Label7->caption(), QString::fromUtf8(c.suffix)) << c.typed << ' ' << when;
+        };
+        QTest::keyClicks(view().Combo1, QString::fromUtf8(c.typed));
+        expectApplied("typed");
+        QTest::keyClick(view().Combo1, Qt::Key_Return);
+        expectApplied("at Return");
+        view().Text8->setFocus();
+        expectApplied("after leaving the box");
     }
 }
 

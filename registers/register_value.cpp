@@ -4,7 +4,6 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 
-#include <cmath>
 
 QString registerValueOf(const QString& text)
 {
@@ -19,15 +18,12 @@ QString registerValueOf(const QString& text)
     return value;
 }
 
-QString decodeRegisterValue(const CodeTable& table, const QString& value)
+QString decodeRegisterValue(const CodeTable& table, const QString& value, qsizetype maxCharacters)
 {
     QString result;
-    if (value.size() < 2 || !isNumeric(value))
+    if (value.size() < 2 || !isNumeric(value) || !isWholeNumber(value))
         return result;
-    const double number = numericValue(value);
-    if (std::floor(number) != number)
-        return result;
-    for (qsizetype k = 0; k + 1 < value.size(); k += 2) {
+    for (qsizetype k = 0; k + 1 < value.size() && result.size() < maxCharacters; k += 2) {
         const auto cell = table.cellForDigits(value.at(k), value.at(k + 1));
         if (!cell)
             break;

@@ -51,6 +51,16 @@ TEST_F(DecodeRegisterValue, DecodesPairsUntilOneDoesNotDecode)
         EXPECT_EQ(decodeRegisterValue(table, QString::fromUtf8(value)), QString::fromUtf8(text)) << value;
 }
 
+TEST_F(DecodeRegisterValue, ReadsNoMorePairsThanAskedFor)
+{
+    EXPECT_EQ(decodeRegisterValue(table, QStringLiteral("37240006123724"), 5), QStringLiteral("TI 59"));
+    EXPECT_EQ(decodeRegisterValue(table, QStringLiteral("2389"), 5), QStringLiteral("H"));
+    // A value of any length gives what the text box can hold.
+    const QString huge = QStringLiteral("13").repeated(5'000'000);
+    EXPECT_EQ(decodeRegisterValue(table, huge, 5), QStringLiteral("AAAAA"));
+    EXPECT_EQ(decodeRegisterValue(table, huge + QStringLiteral("x"), 5), QString());
+}
+
 TEST_F(DecodeRegisterValue, DecodingUndoesGeneratingForKnownCharacters)
 {
     for (const char* text : {"HELLO", "TI 59", "A1B2C", "ZYXW"}) {

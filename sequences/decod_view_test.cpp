@@ -6,6 +6,7 @@
 
 #include "testing/test_printers.h"
 
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,26 @@ TEST_F(DecodViewTest, ThePrintSequenceOfHelloDecodesBack)
     expectCells({27, 27, 32, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(form->hiddenControls().DecOP[3], QStringLiteral("LLO  "));
     EXPECT_EQ(form->hiddenControls().Caract[2], QStringLiteral("O"));
+}
+
+TEST_F(DecodViewTest, AFullPrintLineStandsWholeInBothPrintPreviews)
+{
+    // Right-aligned in its label, a line wider than the label would lose its first characters.
+    for (const char* full : {"ABCDEFGHIJKLMNOPQRST", "WWWWWWWWWWMMMMMMMMMM", "@#$%^{}()\\=?:!,|'\xc2\xb2\xc2\xb6+"}) {
+        const QString line = QString::fromUtf8(full);
+        ASSERT_EQ(line.size(), 20) << full;
+        form->Printer->Text4->setText(line);
+        QTest::mouseClick(form->Printer->Command2, Qt::LeftButton);
+        decode(form->Printer->Text3->text());
+        for (const controls::Label* preview : {form->Printer->PC100, view().PC100B}) {
+            const QString name = preview->objectName();
+            ASSERT_EQ(preview->caption(), QChar(13) + line) << name.toStdString() << ' ' << full;
+            // The label draws its lines one pixel in from each side.
+            const QFontMetrics metrics(preview->font());
+            EXPECT_LE(metrics.horizontalAdvance(line) + 2, preview->width()) << name.toStdString() << ' ' << full;
+            EXPECT_LE(metrics.boundingRect(line).width() + 2, preview->width()) << name.toStdString() << ' ' << full;
+        }
+    }
 }
 
 TEST_F(DecodViewTest, AnEmptyKeyTextDecodesToTwentyBlanks)

@@ -1,30 +1,34 @@
 #include "settings/appearance.h"
 
 #include "codes/glyph_font_files.h"
+#include "platform/files.h"
 #include "platform/names.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 #include "common/glyph_set.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPixmap>
 
 namespace {
 
+// A glyph is drawn in a cell of 24 x 48 pixels. One that declares far more is
+// no glyph but a broken file, and must not take a font's memory with it:
+// four times the cell each way keeps a whole font within a few megabytes.
+const QSize LargestGlyph(4 * 24, 4 * 48);
+
 // A picture file found ignoring case, or a null picture.
-QPixmap loadPicture(const QString& folder, const QString& name)
+QPixmap loadPicture(const QString& folder, const QString& name, const QSize& largest = QSize())
 {
     const QString path = findEntryIgnoringCase(folder, name);
-    QPixmap picture;
-    if (path.isEmpty() || !picture.load(path))
+    if (path.isEmpty())
         return {};
-    return picture;
+    return loadPictureFile(path, largest);
 }
 
 void loadGlyph(const QString& folder, const QString& name, int slot, GlyphSet& glyphs)
 {
-    const QPixmap picture = loadPicture(folder, name);
+    const QPixmap picture = loadPicture(folder, name, LargestGlyph);
     if (!picture.isNull())
         glyphs.setGlyph(slot, picture);
 }
@@ -65,7 +69,7 @@ QString glyphFontFolder(const QString& programFolder, const QString& name)
     const QString trimmed = trimBlanks(name);
     // A name of blanks alone stands for the Fonts folder itself.
     const QString folder = trimmed.isEmpty() ? fonts : findEntryIgnoringCase(fonts, trimmed);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (!isFolder(folder))
         return {};
     return folder + QDir::separator();
 }
@@ -77,10 +81,8 @@ void LoadGlyphFont(const QString& folder, GlyphSet& glyphs, const std::array<int
     // The blank's file, the first of a font, tells a font folder from anything else.
     const QString blankFile = QLatin1String(GlyphFontFiles::All.front().name.data());
     const QString probe = findEntryIgnoringCase(folder, blankFile);
-    QFile blank(probe);
-    if (probe.isEmpty() || !blank.open(QIODevice::ReadOnly))
+    if (probe.isEmpty() || !canOpenForReading(probe))
         return;
-    blank.close();
 
     // A letter's file fills the slot that LetterSlots gives it. The signs
     // numbered after the letters come last and win over their codes' files.

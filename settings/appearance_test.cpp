@@ -11,6 +11,8 @@
 #include "testing/test_printers.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -169,6 +171,57 @@ TEST_F(AppearanceTest, OnlyAPickAppliesASkin)
     EXPECT_EQ(f.Decod->Combo4->text(), QStringLiteral("Blue"));
 }
 
+TEST_F(AppearanceTest, TextTypedIntoAChooserIsNeverTakenAsAPick)
+{
+    writeFixture(folder.path(), QStringLiteral("Skins/Green2.bmp"), "");
+    writeBitmap(folder.path(), QStringLiteral("Skins/Green1.bmp"), plainImage(QSize(354, 159), QStringLiteral("g")));
+    writeBitmap(folder.path(), QStringLiteral("Fonts/Blue/0.bmp"), plainImage(QSize(24, 48), QStringLiteral("b")));
+    MainForm& f = startForm();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QImage builtInPanel = BuiltinPictures::displayPanel().toImage();
+    const QImage builtInBlank = BuiltinPictures::glyph(0).toImage();
+
+    enum class End { Tab, Return, FocusOut };
+    const struct {
+        bool decode;
+        bool font;
+        const char* typed;
+        End end;
+    } cases[] = {
+        {false, false, "g", End::Tab},      {false, true, "b", End::Return},
+        {false, false, "Green", End::Return}, {false, true, "Blue", End::FocusOut},
+        {true, false, "gr", End::FocusOut}, {true, true, "bl", End::Tab},
+    };
+    for (const auto& c : cases) {
+        if (c.decode)
+            showDecodeDisplayView();
+        else
+            f.ShowFrame(1);
+        controls::ComboBox* typedInto = c.decode ? (c.font ? f.Decod->Combo5 : f.Decod->Combo4)
+                                                 : (c.font ? f.Display->Combo3 : f.Display->Combo2);
+        controls::ComboBox* other = c.decode ? (c.font ? f.Display->Combo3 : f.Display->Combo2)
+                                             : (c.font ? f.Decod->Combo5 : f.Decod->Combo4);
+        for (controls::ComboBox* chooser : {f.Display->Combo2, f.Display->Combo3, f.Decod->Combo4, f.Decod->Combo5})
+            chooser->lineEdit()->clear();
+        typedInto->setFocus();
+        ASSERT_TRUE(typedInto->hasFocus()) << c.typed;
+        QTest::keyClicks(typedInto, QString::fromLatin1(c.typed));
+        if (c.end == End::Tab)
+            QTest::keyClick(typedInto, Qt::Key_Tab);
+        else if (c.end == End::Return)
+            QTest::keyClick(typedInto, Qt::Key_Return);
+        else
+            (c.decode ? static_cast<QWidget*>(f.Decod->Text5) : f.Display->Text2)->setFocus();
+
+        EXPECT_EQ(typedInto->text(), QString::fromLatin1(c.typed)) << c.typed;
+        EXPECT_EQ(other->text(), QString()) << c.typed;
+        EXPECT_TRUE(same(f.Display->Picture3->picture(), builtInPanel)) << c.typed;
+        EXPECT_TRUE(same(f.Decod->Picture5->picture(), builtInPanel)) << c.typed;
+        EXPECT_TRUE(same(f.hiddenControls().Lettre.glyph(0), builtInBlank)) << c.typed;
+    }
+}
+
 TEST_F(AppearanceTest, ASmallBackgroundCoversOnlyThePanelsCorner)
 {
     const QImage small = plainImage(QSize(200, 100), QStringLiteral("small"));
@@ -243,6 +296,153 @@ TEST(GlyphFont, AnUnreadableBlankStillLetsTheOthersLoad)
     EXPECT_TRUE(same(glyphs.glyph(0), BuiltinPictures::glyph(0).toImage()));
     EXPECT_TRUE(same(glyphs.glyph(1), zero));
     EXPECT_TRUE(same(glyphs.glyph(2), BuiltinPictures::glyph(2).toImage()));
+}
+
+void put32(QByteArray& bytes, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes += char((value >> (8 * i)) & 0xff);
+}
+
+void put16(QByteArray& bytes, quint16 value)
+{
+    bytes += char(value & 0xff);
+    bytes += char(value >> 8);
+}
+
+// A bitmap file with an 8-bit palette of the given colours, as a Windows
+// program writes it; compression 1 is RLE8, 0 none.
+QByteArray bitmapFile(int width, int height, quint32 compression, const QList<QRgb>& palette, const QByteArray& pixels)
+{
+    const quint32 offset = 14 + 40 + 4 * quint32(palette.size());
+    QByteArray bytes = "BM";
+    put32(bytes, offset + quint32(pixels.size()));
+    put32(bytes, 0);
+    put32(bytes, offset);
+    put32(bytes, 40);
+    put32(bytes, quint32(width));
+    put32(bytes, quint32(height));
+    put16(bytes, 1);
+    put16(bytes, 8);
+    put32(bytes, compression);
+    put32(bytes, quint32(pixels.size()));
+    put32(bytes, 2835);
+    put32(bytes, 2835);
+    put32(bytes, quint32(palette.size()));
+    put32(bytes, 0);
+    for (const QRgb colour : palette) {
+        bytes += char(qBlue(colour));
+        bytes += char(qGreen(colour));
+        bytes += char(qRed(colour));
+        bytes += '\0';
+    }
+    return bytes + pixels;
+}
+
+QByteArray bitmapBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+constexpr QRgb Background = qRgb(10, 20, 30);
+constexpr QRgb Ink = qRgb(200, 100, 50);
+
+// RLE8 runs of ink filling the bottom rows of a 24 x 48 glyph, one run and an
+// end of line a row; the other rows are left to the background.
+QByteArray inkRuns(int rows)
+{
+    QByteArray runs;
+    for (int row = 0; row < rows; ++row)
+        runs += QByteArray("\x18\x01\x00\x00", 4);
+    return runs;
+}
+
+TEST(GlyphFont, AGlyphFarLargerThanItsCellIsBroken)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeBitmap(folder.path(), QStringLiteral("0.bmp"), plainImage(QSize(24, 48), QStringLiteral("blank")));
+    // 1,080 bytes that declare 5700 x 5700 pixels: all the runs end at once.
+    QList<QRgb> palette(256, Background);
+    const QByteArray huge = bitmapFile(5700, 5700, 1, palette, QByteArray("\x00\x01", 2));
+    ASSERT_EQ(huge.size(), 1080);
+    writeFixture(folder.path(), QStringLiteral("1.bmp"), huge);
+    const QImage twice = plainImage(QSize(48, 96), QStringLiteral("twice"));
+    writeBitmap(folder.path(), QStringLiteral("2.bmp"), twice);
+    writeBitmap(folder.path(), QStringLiteral("3.bmp"), plainImage(QSize(24, 400), QStringLiteral("tall")));
+    writeBitmap(folder.path(), QStringLiteral("4.bmp"), plainImage(QSize(200, 48), QStringLiteral("wide")));
+
+    GlyphSet glyphs;
+    LoadGlyphFont(folder.path() + QLatin1Char('/'), glyphs, StandardLetterSlots);
+    EXPECT_TRUE(same(glyphs.glyph(0), plainImage(QSize(24, 48), QStringLiteral("blank"))));
+    EXPECT_TRUE(same(glyphs.glyph(13), BuiltinPictures::glyph(13).toImage()));
+    // A glyph of another size is still taken as it is, within reason.
+    EXPECT_TRUE(same(glyphs.glyph(14), twice));
+    EXPECT_TRUE(same(glyphs.glyph(15), BuiltinPictures::glyph(15).toImage()));
+    EXPECT_TRUE(same(glyphs.glyph(16), BuiltinPictures::glyph(16).toImage()));
+}
+
+TEST(GlyphFont, AGlyphCutShortIsBroken)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeBitmap(folder.path(), QStringLiteral("0.bmp"), plainImage(QSize(24, 48), QStringLiteral("blank")));
+    const QByteArray whole = bitmapBytes(plainImage(QSize(24, 48), QStringLiteral("whole")));
+    writeFixture(folder.path(), QStringLiteral("1.bmp"), whole.left(whole.size() / 2));
+    writeFixture(folder.path(), QStringLiteral("2.bmp"), whole.left(whole.size() - 1));
+    const QList<QRgb> palette = {Background, Ink};
+    // Runs cut off before their end-of-bitmap mark, then the same runs whole.
+    writeFixture(folder.path(), QStringLiteral("3.bmp"), bitmapFile(24, 48, 1, palette, inkRuns(48)));
+    writeFixture(folder.path(), QStringLiteral("4.bmp"), bitmapFile(24, 48, 1, palette, inkRuns(48) + QByteArray("\x00\x01", 2)));
+    // Runs that end early, by their mark: the rows they skip show the background.
+    writeFixture(folder.path(), QStringLiteral("5.bmp"), bitmapFile(24, 48, 1, palette, inkRuns(10) + QByteArray("\x00\x01", 2)));
+    writeFixture(folder.path(), QStringLiteral("6.bmp"), whole);
+
+    GlyphSet glyphs;
+    LoadGlyphFont(folder.path() + QLatin1Char('/'), glyphs, StandardLetterSlots);
+    for (int slot : {13, 14, 15}) {
+        EXPECT_TRUE(same(glyphs.glyph(slot), BuiltinPictures::glyph(slot).toImage())) << "slot " << slot;
+    }
+    QImage ink(24, 48, QImage::Format_RGB32);
+    ink.fill(Ink);
+    EXPECT_TRUE(same(glyphs.glyph(16), ink));
+    QImage early = ink;
+    for (int y = 0; y < 38; ++y) {
+        for (int x = 0; x < 24; ++x)
+            early.setPixel(x, y, Background);
+    }
+    EXPECT_TRUE(same(glyphs.glyph(17), early));
+    EXPECT_TRUE(same(glyphs.glyph(21), plainImage(QSize(24, 48), QStringLiteral("whole"))));
+}
+
+TEST_F(AppearanceTest, HalfASkinFileLeavesBothPanelsAsTheyWere)
+{
+    const QImage blue = plainImage(QSize(354, 159), QStringLiteral("blue"));
+    writeFixture(folder.path(), QStringLiteral("Skins/Blue2.bmp"), "");
+    writeBitmap(folder.path(), QStringLiteral("Skins/Blue1.bmp"), blue);
+    const QByteArray half = bitmapBytes(plainImage(QSize(354, 159), QStringLiteral("half")));
+    writeFixture(folder.path(), QStringLiteral("Skins/Half2.bmp"), "");
+    writeFixture(folder.path(), QStringLiteral("Skins/Half1.bmp"), half.left(half.size() / 2));
+    // A header alone that declares more pixels than any file could hold.
+    QByteArray endless("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00", 18);
+    endless += QByteArray("\xff\xff\xff\x7f\xff\xff\xff\x7f\x01\x00\xff\xff", 12) + QByteArray(24, '\0');
+    writeFixture(folder.path(), QStringLiteral("Skins/Huge2.bmp"), "");
+    writeFixture(folder.path(), QStringLiteral("Skins/Huge1.bmp"), endless);
+    MainForm& f = startForm();
+    ASSERT_EQ(f.Display->Combo2->listItems(), (QStringList{"Blue", "Half", "Huge"}));
+    f.ShowFrame(1);
+    pick(f.Display->Combo2, 0);
+    pick(f.Display->Combo2, 1);
+    EXPECT_TRUE(same(f.Display->Picture3->picture(), blue));
+    EXPECT_TRUE(same(f.Decod->Picture5->picture(), blue));
+    EXPECT_EQ(f.Decod->Combo4->text(), QStringLiteral("Half"));
+    pick(f.Display->Combo2, 2);
+    EXPECT_TRUE(same(f.Display->Picture3->picture(), blue));
+    EXPECT_TRUE(same(f.Decod->Picture5->picture(), blue));
 }
 
 TEST_F(AppearanceTest, PickingAFontResetsBothPreviews)

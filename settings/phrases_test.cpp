@@ -101,6 +101,7 @@ TEST_F(PhrasesTest, CaptionsComeFromTheLinesOfThePhraseFile)
         {"no lines", "", {}},
         {"LF alone is part of the line", "one\ntwo\nthree", {QStringLiteral("one\ntwo\nthree")}},
         {"CR alone ends a line, last line without end", "a\rb\r\nc", {"a", "b", "c"}},
+        {"a byte-order mark at the head is skipped", "\xEF\xBB\xBFLangue\r\nKelvatron\r\n", {"Langue", "Kelvatron"}},
         {"commas, quotes and blanks stay", "  \"Lang, ue\"  \r\n,\r\n' x '\r\n",
          {QStringLiteral("  \"Lang, ue\"  "), ",", "' x '"}},
         {"Windows-1252", "\xC9tape\r\nKelvatron\r\n&Affichage\r\n&Imprimante\r\nG\xE9n\xE9rer !\r\n",
@@ -214,6 +215,40 @@ TEST_F(PhrasesTest, TheLanguageWindowListsTheCodesAndSwitchesTheLanguage)
     EXPECT_EQ(f.windowTitle(), numbered("EN", 1));
     EXPECT_EQ(f.M[1]->text(), numbered("EN", 2));
     EXPECT_EQ(f.phraseLine(26), QString());
+}
+
+TEST_F(PhrasesTest, ACodeTypedIntoTheLanguageWindowIsTakenAsTyped)
+{
+    for (const char* code : {"FR", "EN", "DE"})
+        writeFixture(folder.path(), QStringLiteral("vakel%1.lan").arg(QLatin1String(code)), numberedLines(code, 27));
+    MainForm& f = startForm();
+    // Typed into the box that has the focus, as a user types: no completion,
+    // no change of case, whether Return ends it or the press of the OK key.
+    const struct {
+        const char* typed;
+        bool returnFirst;
+        const char* captionsOf;
+    } cases[] = {{"e", true, "FR"}, {"fr", false, "FR"}, {"en", true, "EN"}, {"d", false, "EN"}};
+    for (const auto& c : cases) {
+        withLanguageWindow([&](LanguageForm& window) {
+            QApplication::setActiveWindow(&window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            window.Combo1->setFocus();
+            ASSERT_TRUE(window.Combo1->hasFocus());
+            window.Combo1->lineEdit()->selectAll();
+            QTest::keyClick(window.Combo1, Qt::Key_Delete);
+            QTest::keyClicks(window.Combo1, QString::fromLatin1(c.typed));
+            if (c.returnFirst)
+                QTest::keyClick(window.Combo1, Qt::Key_Return);
+            EXPECT_EQ(window.Combo1->text(), QString::fromLatin1(c.typed));
+            pressOk(window);
+        });
+        EXPECT_EQ(f.moduleState().LanguageCode, QString::fromLatin1(c.typed)) << c.typed;
+        EXPECT_EQ(f.windowTitle(), numbered(c.captionsOf, 1)) << c.typed;
+    }
+    EXPECT_TRUE(f.close());
+    form.reset();
+    EXPECT_EQ(readFixture(folder.path(), QStringLiteral("Zandrel.ini")), QByteArray("[CHOIX]\r\nLangue=d\r\n"));
 }
 
 TEST_F(PhrasesTest, TheCloseBoxKeepsTheCodeAndReadsThePhrasesAgain)

@@ -2,6 +2,7 @@
 
 #include "sequences/display_view.h"
 #include "sequences/printer_view.h"
+#include "testing/child_process.h"
 #include "testing/settings_test_support.h"
 #include "window/main_form.h"
 #include "common/module_state.h"
@@ -43,6 +44,8 @@ TEST(SettingsFile, ReadsTheLanguageAndTheDigitsOption)
         {"longer word", "Zandrel.ini", "[OPTIONS]\r\nDigits=VISIBLES\r\n", "FR", false},
         {"blank option", "Zandrel.ini", "[OPTIONS]\r\nDigits=  \r\n", "FR", false},
         {"option under CHOIX", "Zandrel.ini", "[CHOIX]\r\nDigits=VISIBLE\r\n", "FR", false},
+        {"byte-order mark before the first section", "Zandrel.ini", "\xEF\xBB\xBF[CHOIX]\r\nLangue=EN\r\n", "EN", false},
+        {"LF line ends", "Zandrel.ini", "[CHOIX]\nLangue=DE\n[OPTIONS]\nDigits=VISIBLE\n", "DE", true},
     };
     for (const ReadCase& c : cases) {
         QTemporaryDir folder;
@@ -73,6 +76,10 @@ TEST(SettingsFile, WritesTheLanguageAndKeepsTheRest)
          "; by hand\r\n[OPTIONS]\r\nDigits= visible \r\n[CHOIX]\r\nLangue=EN\r\nOther=1\r\n"},
         {"file found ignoring case", "zandrel.INI", "[choix]\r\nlangue=FR\r\n", "DE", "[choix]\r\nlangue=DE\r\n"},
         {"empty language", "Zandrel.ini", "[CHOIX]\r\nLangue=EN\r\n", "", "[CHOIX]\r\nLangue=\r\n"},
+        // The mark stays where it was, and the section behind it is the one that changes.
+        {"byte-order mark", "Zandrel.ini", "\xEF\xBB\xBF[CHOIX]\r\nLangue=FR\r\n[X]\r\ny=1\r\n", "EN",
+         "\xEF\xBB\xBF[CHOIX]\r\nLangue=EN\r\n[X]\r\ny=1\r\n"},
+        {"LF line ends kept", "Zandrel.ini", "[CHOIX]\nLangue=FR\n[X]\ny=1\n", "EN", "[CHOIX]\nLangue=EN\n[X]\ny=1\n"},
     };
     for (const WriteCase& c : cases) {
         QTemporaryDir folder;
@@ -102,6 +109,38 @@ TEST(SettingsFile, AFailedWriteGoesUnnoticed)
     state.LanguageCode = QStringLiteral("EN");
     WriteSettings(missing, state);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+const QByteArray OwnSettings = "; by hand\r\n[OPTIONS]\r\nDigits=VISIBLE\r\n[CHOIX]\r\nLangue=FR\r\n[Other]\r\nkeep=1\r\n";
+
+TEST(SettingsFile, AWriteOntoAFullDiskKeepsEveryLine)
+{
+    onSmallFileSystem(64, [](const QString& folder) {
+        writeFixture(folder, QStringLiteral("Zandrel.ini"), OwnSettings);
+        ASSERT_TRUE(fillFileSystem(folder));
+        ModuleState state;
+        state.LanguageCode = QStringLiteral("EN");
+        WriteSettings(folder, state);
+        EXPECT_EQ(readFixture(folder, QStringLiteral("Zandrel.ini")), OwnSettings);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"Zandrel.ini", "filler"}));
+    });
+}
+
+TEST(SettingsFile, AReadOnlyFolderStillTakesTheLanguage)
+{
+    asOrdinaryUser([] {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        writeFixture(folder.path(), QStringLiteral("Zandrel.ini"), OwnSettings);
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ModuleState state;
+        state.LanguageCode = QStringLiteral("EN");
+        WriteSettings(folder.path(), state);
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QByteArray expected = OwnSettings;
+        expected.replace("Langue=FR", "Langue=EN");
+        EXPECT_EQ(readFixture(folder.path(), QStringLiteral("Zandrel.ini")), expected);
+    });
 }
 
 TEST(SettingsFile, StartUpShowsTheDigitTogglesOnlyWhenAsked)

@@ -6,6 +6,7 @@
 #include "platform/geometry.h"
 #include "platform/names.h"
 #include "platform/numeric.h"
+#include "platform/window_frame.h"
 #include "registers/fichier_view.h"
 #include "settings/language_form.h"
 #include "settings/settings_file.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -122,23 +124,67 @@ void MainForm::placeWindow()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenWidth = screen != nullptr ? screen->geometry().width() * TwipsPerPixel : 0.0;
     const double left = (screenWidth - WindowWidth) / 2;
-    const QSize outer(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
-    // The sizes are the outer ones: the window's frame and title bar count in them.
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    setFixedSize(outer - frameExtra);
-    move(twipsToPixels(left), 0);
+    // The place is that of the frame's top-left corner.
+    const QPoint place(twipsToPixels(left), 0);
+    move(place);
+    framePlace_ = place;
+    fitOuterSize();
+    // Where the window manager tells its frame beforehand (it asks the window
+    // whether it can be resized, so the size comes first), the window shows at
+    // its outer size and place at once, with no second step once it is framed.
+    if (const std::optional<QMargins> frame = frameBeforeShowing(this)) {
+        expectedFrame_ = *frame;
+        fitOuterSize();
+    }
+    // Once the native window exists, a window's place is that of its client area.
+    if (testAttribute(Qt::WA_WState_Created))
+        setGeometry(QRect(place + QPoint(expectedFrame_.left(), expectedFrame_.top()), size()));
 }
 
-void MainForm::showEvent(QShowEvent* event)
+void MainForm::fitOuterSize()
 {
-    QMainWindow::showEvent(event);
-    // The frame's thickness is known only once the window is on screen.
+    // The sizes are the outer ones: the window's frame and title bar count in
+    // them. The window manager puts its frame around the window once it shows,
+    // so this runs again whenever the frame may have changed.
+    const QMargins known = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = known.isNull() ? expectedFrame_ : known;
     const QSize outer(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
-    if (frameGeometry().size() != outer) {
-        const QPoint place = pos();
-        setFixedSize(outer - (frameGeometry().size() - geometry().size()));
-        move(place);
+    const QSize inner = outer - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (inner != minimumSize() || inner != maximumSize())
+        setFixedSize(inner);
+    // Once framed, the frame stands where start-up put it; later the user may move it.
+    if (!known.isNull() && framePlace_) {
+        const QPoint client = *framePlace_ + QPoint(known.left(), known.top());
+        if (geometry().topLeft() != client)
+            setGeometry(QRect(client, size()));
+        framePlace_.reset();
     }
+}
+
+bool MainForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        // The window manager frames the window before it first exposes it.
+        if (windowHandle() != nullptr)
+            windowHandle()->installEventFilter(this);
+        fitOuterSize();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        fitOuterSize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::listGlyphFonts()
@@ -181,9 +227,27 @@ void MainForm::ShowFrame(int Index)
     }
     if (Index < 1 || Index > 6)
         return;
-    orders[Index][0]->show();
+    QWidget* shown = orders[Index][0];
+    const bool focusInShownView = focusWidget() != nullptr && shown->isAncestorOf(focusWidget());
+    shown->show();
     for (int i = 1; i < 5; ++i)
         orders[Index][i]->hide();
+    if (!focusInShownView)
+        focusFirstControl(shown);
+}
+
+void MainForm::focusFirstControl(QWidget* view)
+{
+    // Keys go to the view the user sees, never to a control of a hidden one:
+    // to its first control in tab order or, when it has none (About), to the
+    // frame itself.
+    for (QWidget* w = view->nextInFocusChain(); w != view && w != nullptr; w = w->nextInFocusChain()) {
+        if (view->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::closeEvent(QCloseEvent* event)

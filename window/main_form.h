@@ -6,10 +6,12 @@
 #include "platform/dialogs.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QStringList>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -83,8 +85,9 @@ public:
     QAction* MColle;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // The Unload event; Cancel set to non-zero would refuse it.
@@ -96,10 +99,16 @@ private:
     void applyPhrases(const PhraseSource& phrase);
     void connectClipboardButtons();
     void placeWindow();
+    void focusFirstControl(QWidget* view);
+    void fitOuterSize();
     void listGlyphFonts();
     void connectAppearanceChoosers();
 
     QString programFolder_;
+    // The frame the window manager announced before the window first showed,
+    // and where that frame is to stand until the window is framed.
+    QMargins expectedFrame_;
+    std::optional<QPoint> framePlace_;
     ModuleState state_;
     HiddenControls hidden_;
     // The lines of the phrase file in use. They are the hidden list of the

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -259,6 +260,31 @@ TEST_F(MainFormTest, ShowFrameShowsOneViewAndHidesTheOthers)
     f.ShowFrame(5);
     EXPECT_FALSE(f.About->isHidden());
     EXPECT_TRUE(f.Display->isHidden());
+}
+
+TEST_F(MainFormTest, TheFocusFollowsTheShownView)
+{
+    MainForm& f = startForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // Typing after a visit to About must reach no control of a hidden view.
+    f.Display->Text2->setFocus();
+    f.ShowFrame(6);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+    EXPECT_EQ(f.Display->Text2->text(), QString());
+
+    // Each view takes the focus on its first control.
+    const std::pair<int, QWidget*> views[] = {{2, f.Printer->SSCommand5}, {3, f.Fichier->SSCommand7},
+                                              {4, f.Decod->SSCommand4}, {1, f.Display->SSCommand1}};
+    for (const auto& [index, first] : views) {
+        f.ShowFrame(index);
+        EXPECT_EQ(QApplication::focusWidget(), first) << index;
+    }
+    // Choosing the view already shown leaves the focus where it is.
+    f.Display->Text2->setFocus();
+    f.ShowFrame(1);
+    EXPECT_EQ(QApplication::focusWidget(), f.Display->Text2);
 }
 
 TEST_F(MainFormTest, TheMenuSwitchesViewsAndHiddenFramesKeepTheirTexts)

@@ -74,8 +74,10 @@ int drawSamples(const char* dataFolder)
         std::fprintf(stderr, "cannot create folders in %s\n", dataFolder);
         return 1;
     }
-    const bool ok = drawGreenSkin(data) & drawBlueFont(data);
-    return ok ? 0 : 1;
+    // Both are drawn even when the first fails.
+    const bool skinDrawn = drawGreenSkin(data);
+    const bool fontDrawn = drawBlueFont(data);
+    return skinDrawn && fontDrawn ? 0 : 1;
 }
 
 } // namespace
