@@ -186,12 +186,15 @@ QPixmap loadPictureFile(const QString& path, const QSize& largest)
     if (bitmap && bitmap->runLengthEncoded && bitmap->width > 0 && bitmap->rows > 0) {
         // Qt decodes into a picture of the right size that it is given, and
         // leaves the pixels that the runs skip as they are: blank, not old
-        // memory. Within Qt's limit only: beyond it Qt refuses the file.
+        // memory. A picture given is not held to Qt's limit, so the limit is
+        // kept here, counted as for 32-bit pixels so as never to pass what
+        // Qt itself would refuse.
         const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-        if (limit == 0 || (bitmap->width + 3) / 4 * 4 * bitmap->rows <= limit) {
-            image = QImage(int(bitmap->width), int(bitmap->rows), QImage::Format_Indexed8);
-            image.fill(0);
-        }
+        const qint64 rowBytes = (bitmap->width + 3) / 4 * 4 * 4;
+        if (limit != 0 && bitmap->rows > limit / rowBytes)
+            return {};
+        image = QImage(int(bitmap->width), int(bitmap->rows), QImage::Format_Indexed8);
+        image.fill(0);
     }
     if (!reader.read(&image))
         return {};

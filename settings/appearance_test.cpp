@@ -432,8 +432,12 @@ TEST_F(AppearanceTest, HalfASkinFileLeavesBothPanelsAsTheyWere)
     endless += QByteArray("\xff\xff\xff\x7f\xff\xff\xff\x7f\x01\x00\xff\xff", 12) + QByteArray(24, '\0');
     writeFixture(folder.path(), QStringLiteral("Skins/Huge2.bmp"), "");
     writeFixture(folder.path(), QStringLiteral("Skins/Huge1.bmp"), endless);
+    // Runs of a picture 33,554,437 pixels wide: more than Qt's limit lets it read.
+    const QByteArray wide = QByteArray::fromHex("424d860000000000000076000000280000000500000203000000010004000200000010000000130b0000130b0000100000000000000000ff000010ef080020df100030cf180040bf200050af2800609f3000708f3800807f4000906f4800a05f5000b04f5800c03f6000d02f6800e01f7000f00f780005120000000534567000000003ab0001");
+    writeFixture(folder.path(), QStringLiteral("Skins/Wide2.bmp"), "");
+    writeFixture(folder.path(), QStringLiteral("Skins/Wide1.bmp"), wide);
     MainForm& f = startForm();
-    ASSERT_EQ(f.Display->Combo2->listItems(), (QStringList{"Blue", "Half", "Huge"}));
+    ASSERT_EQ(f.Display->Combo2->listItems(), (QStringList{"Blue", "Half", "Huge", "Wide"}));
     f.ShowFrame(1);
     pick(f.Display->Combo2, 0);
     pick(f.Display->Combo2, 1);
@@ -441,6 +445,9 @@ TEST_F(AppearanceTest, HalfASkinFileLeavesBothPanelsAsTheyWere)
     EXPECT_TRUE(same(f.Decod->Picture5->picture(), blue));
     EXPECT_EQ(f.Decod->Combo4->text(), QStringLiteral("Half"));
     pick(f.Display->Combo2, 2);
+    EXPECT_TRUE(same(f.Display->Picture3->picture(), blue));
+    EXPECT_TRUE(same(f.Decod->Picture5->picture(), blue));
+    pick(f.Display->Combo2, 3);
     EXPECT_TRUE(same(f.Display->Picture3->picture(), blue));
     EXPECT_TRUE(same(f.Decod->Picture5->picture(), blue));
 }
