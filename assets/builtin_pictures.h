@@ -9,14 +9,14 @@
 #include <array>
 
 // The pictures that ship inside the program: drawn by kelvatron_draw_assets,
-// committed under assets/pictures/ and embedded as resources under
-// ":/pictures/". Every call needs a QGuiApplication.
+// committed under assets/pictures/ and compiled in as their pixels
+// (picture_pixels.h), which the pixmaps share. Every call needs a QGuiApplication.
 namespace BuiltinPictures {
 
 // The glyph slots that have a built-in glyph, ascending.
 const std::array<int, CharacterFacts::GlyphSlots.size()>& glyphSlots();
 
-// The LED glyph of a slot, 24 x 48 ("/pictures/glyphs/<slot>.bmp"); slot 0 is
+// The LED glyph of a slot, 24 x 48 ("glyphs/<slot>.bmp"); slot 0 is
 // the blank, all black. A null pixmap for a slot without glyph.
 QPixmap glyph(int slot);
 

@@ -1,10 +1,13 @@
 #include "assets/builtin_pictures.h"
 
+#include "assets/picture_pixels.h"
+
 #include "testing/test_printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -83,6 +86,58 @@ INSTANTIATE_TEST_SUITE_P(Builtin, PictureSize,
         PictureCase{"languageIcon", BuiltinPictures::languageIcon, {32, 32}},
         PictureCase{"okKey", BuiltinPictures::okKey, {40, 26}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The committed file, read as a pixmap reads it.
+QImage committedPicture(const std::string& name)
+{
+    return QPixmap(QDir(QStringLiteral(KELVATRON_PICTURES_DIR)).filePath(QString::fromStdString(name))).toImage();
+}
+
+TEST(EmbeddedPictures, HoldThePixelsOfTheCommittedFiles)
+{
+    // The pictures of the build list, each once, and the glyph of every slot.
+    std::set<std::string> expected = {
+        "chart_full.png", "chart_hatched.png", "display_panel.png", "printer.png", "paste_button.png",
+        "copy_button.png", "pointing_hand.png", "icon_48.png", "icon_32.png", "icon_24.png", "icon_16.png",
+        "language_icon.png", "ok_key.png"};
+    for (int slot : BuiltinPictures::glyphSlots())
+        expected.insert("glyphs/" + std::to_string(slot) + ".bmp");
+    std::set<std::string> embedded;
+    for (const PicturePixels& p : embeddedPictures()) {
+        const std::string name(p.name);
+        EXPECT_TRUE(embedded.insert(name).second) << name << " twice";
+        const QImage file = committedPicture(name);
+        ASSERT_FALSE(file.isNull()) << name;
+        const QImage pixels(p.pixels, p.width, p.height, p.width * 4, p.format);
+        EXPECT_EQ(pixels.format(), file.format()) << name;
+        EXPECT_EQ(pixels, file) << name;
+    }
+    EXPECT_EQ(embedded, expected);
+}
+
+TEST(EmbeddedPictures, AreWhatTheProgramShows)
+{
+    const std::vector<std::pair<std::string, std::function<QPixmap()>>> shown = {
+        {"chart_full.png", BuiltinPictures::fullChart},
+        {"chart_hatched.png", BuiltinPictures::hatchedChart},
+        {"display_panel.png", BuiltinPictures::displayPanel},
+        {"printer.png", BuiltinPictures::printer},
+        {"paste_button.png", BuiltinPictures::pasteButton},
+        {"copy_button.png", BuiltinPictures::copyButton},
+        {"pointing_hand.png", [] { return BuiltinPictures::pointingHand().pixmap(); }},
+        {"language_icon.png", BuiltinPictures::languageIcon},
+        {"ok_key.png", BuiltinPictures::okKey},
+        {"glyphs/0.bmp", [] { return BuiltinPictures::glyph(0); }},
+        {"glyphs/47.bmp", [] { return BuiltinPictures::glyph(47); }},
+        {"glyphs/96.bmp", [] { return BuiltinPictures::glyph(96); }},
+    };
+    for (const auto& [name, picture] : shown)
+        EXPECT_EQ(picture().toImage(), committedPicture(name)) << name;
+    for (int size : {48, 32, 24, 16})
+        EXPECT_EQ(BuiltinPictures::programIcon().pixmap(QSize(size, size)).toImage(),
+                  committedPicture("icon_" + std::to_string(size) + ".png"))
+            << size;
+}
 
 TEST(GlyphSlots, AreTheFiftySixCodesAndSlot96Ascending)
 {

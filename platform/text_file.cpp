@@ -1,20 +1,15 @@
 #include "platform/text_file.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/windows1252.h"
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    Q_ASSERT(decoder.isValid());
-    return decoder(bytes);
+    return Windows1252::decode(bytes);
 }
 
 QByteArray encodeWindows1252(const QString& text)
 {
-    QStringEncoder encoder("windows-1252");
-    Q_ASSERT(encoder.isValid());
-    return encoder(text);
+    return Windows1252::encode(text);
 }
 
 qsizetype byteOrderMarkLength(QByteArrayView bytes)

@@ -162,10 +162,8 @@ TEST_F(PhrasesTest, ThePhraseFileIsFoundIgnoringCase)
     MainForm& f = startForm();
     EXPECT_EQ(f.windowTitle(), numbered("FR", 1));
     EXPECT_EQ(f.phraseLine(26), numbered("FR", 26));
-    // Held by a language window that is made hidden.
-    const auto windows = f.findChildren<LanguageForm*>();
-    ASSERT_EQ(windows.size(), 1);
-    EXPECT_TRUE(windows.front()->isHidden());
+    // Held without a language window: one is made only to be shown.
+    EXPECT_TRUE(f.findChildren<LanguageForm*>().isEmpty());
 }
 
 TEST_F(PhrasesTest, TheLanguageWindowListsTheCodesAndSwitchesTheLanguage)
@@ -200,10 +198,10 @@ TEST_F(PhrasesTest, TheLanguageWindowListsTheCodesAndSwitchesTheLanguage)
     for (int step = 0; step < 25; ++step)
         EXPECT_EQ(shown[size_t(step)], numbered("EN", CaptionLines[step])) << "step " << step + 1;
     EXPECT_EQ(f.phraseLine(26), numbered("EN", 26));
-    // The same view as before, and a fresh window with the new phrases.
+    // The same view as before; the window is gone, and the next one shows the new phrases.
     EXPECT_FALSE(f.Fichier->isHidden());
     EXPECT_TRUE(f.Display->isHidden());
-    ASSERT_EQ(f.findChildren<LanguageForm*>().size(), 1);
+    EXPECT_TRUE(f.findChildren<LanguageForm*>().isEmpty());
 
     // A code typed with a third letter picks its two-letter file.
     withLanguageWindow([&](LanguageForm& window) {

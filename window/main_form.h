@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -18,7 +19,6 @@ class AboutView;
 class DecodView;
 class DisplayView;
 class FichierView;
-class LanguageForm;
 class PrinterView;
 namespace controls {
 class ComboBox;
@@ -111,7 +111,9 @@ private:
     std::optional<QPoint> framePlace_;
     ModuleState state_;
     HiddenControls hidden_;
-    // Made at its first use and discarded whenever its window closes.
-    std::unique_ptr<LanguageForm> languageForm_;
+    // The lines of the phrase file in use. They are the hidden list of the
+    // language window, which is made only to be shown: they are kept from the
+    // reading of a phrase file until that window closes.
+    QStringList Phrases;
     std::unique_ptr<Dialogs> dialogs_;
 };

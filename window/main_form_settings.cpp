@@ -37,14 +37,11 @@ void MainForm::LoadPhrases()
     const auto lines = readTextLines(path);
     if (!lines)
         return;
-    if (!languageForm_)
-        languageForm_ = std::make_unique<LanguageForm>(programFolder_, state_, this);
-    languageForm_->Phrases = *lines;
+    Phrases = *lines;
 
     // Only a file read whole sets captions, and setting one cannot fail, so
     // each view sets its own, one after the other.
-    const LanguageForm& phrases = *languageForm_;
-    const PhraseSource phrase = [&phrases](int line) { return phrases.phrase(line); };
+    const PhraseSource phrase = [this](int line) { return phraseLine(line); };
     applyPhrases(phrase);
     Display->applyPhrases(phrase);
     Printer->applyPhrases(phrase);
@@ -67,16 +64,16 @@ void MainForm::applyPhrases(const PhraseSource& phrase)
 
 void MainForm::showLanguageForm()
 {
-    if (!languageForm_)
-        languageForm_ = std::make_unique<LanguageForm>(programFolder_, state_, this);
-    languageForm_->exec();
+    LanguageForm window(programFolder_, state_, this);
+    window.Phrases = Phrases;
+    window.exec();
     // However it closed, the window and its phrases are gone.
-    languageForm_.reset();
+    Phrases.clear();
 }
 
 QString MainForm::phraseLine(int line) const
 {
-    return languageForm_ ? languageForm_->phrase(line) : QString();
+    return Phrases.value(line);
 }
 
 void MainForm::ListSkins()
