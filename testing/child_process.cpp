@@ -85,10 +85,25 @@ void asOrdinaryUser(const std::function<void()>& body)
         body();
         return;
     }
-    QStringList arguments = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                             QStringLiteral("--clear-groups"), QStringLiteral("--")};
-    arguments += thisTestAlone();
-    report(runChild(QStringLiteral("setpriv"), arguments, childEnvironment()), "as the user nobody");
+    const QStringList asNobody = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--")};
+    // A build in root's home is out of nobody's reach; a copy of the test
+    // binary in a folder that nobody may enter runs the same test.
+    QTemporaryDir reachable(QDir::tempPath() + QStringLiteral("/kelvatron-child-XXXXXX"));
+    QStringList test = thisTestAlone();
+    const ChildRun canRun = runChild(QStringLiteral("setpriv"), asNobody + QStringList{QStringLiteral("test"),
+                                     QStringLiteral("-x"), test.front()}, childEnvironment());
+    if (canRun.exitCode != 0) {
+        const QString copy = reachable.filePath(QStringLiteral("test"));
+        ASSERT_TRUE(reachable.isValid() && QFile::copy(test.front(), copy)) << "cannot copy the test binary";
+        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(reachable.path(), open) && QFile::setPermissions(copy, open));
+        test.front() = copy;
+    }
+    report(runChild(QStringLiteral("setpriv"), asNobody + test, childEnvironment()), "as the user nobody");
 }
 
 void onSmallFileSystem(int kilobytes, const std::function<void(const QString& folder)>& body)
