@@ -178,13 +178,37 @@ void Label::setBorder(bool border)
     update();
 }
 
+namespace {
+
+// Calls draw with each line of a caption until draw returns false; no line
+// is copied. A carriage return starts a new line and a line feed right behind
+// it belongs to it; a line feed alone starts one too.
+template <typename Draw>
+void forEachLine(QStringView caption, Draw draw)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= caption.size(); ++i) {
+        const bool end = i == caption.size();
+        if (!end && caption.at(i) != QLatin1Char('\r') && caption.at(i) != QLatin1Char('\n'))
+            continue;
+        if (!draw(caption.sliced(start, i - start)) || end)
+            return;
+        if (caption.at(i) == QLatin1Char('\r') && i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+}
+
+} // namespace
+
 QStringList Label::displayLines() const
 {
-    // A carriage return starts a new line; a line feed right behind it belongs to it.
-    QString text = caption_;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return text.split(QLatin1Char('\r'));
+    QStringList lines;
+    forEachLine(caption_, [&lines](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
+    return lines;
 }
 
 void Label::changeEvent(QEvent* event)
@@ -244,24 +268,6 @@ void Label::fitToCaption()
 }
 
 namespace {
-
-// Calls draw with each line of a caption, as displayLines() splits it, until
-// draw returns false; no line is copied.
-template <typename Draw>
-void forEachLine(QStringView caption, Draw draw)
-{
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= caption.size(); ++i) {
-        const bool end = i == caption.size();
-        if (!end && caption.at(i) != QLatin1Char('\r') && caption.at(i) != QLatin1Char('\n'))
-            continue;
-        if (!draw(caption.sliced(start, i - start)) || end)
-            return;
-        if (caption.at(i) == QLatin1Char('\r') && i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-}
 
 // The part of a line that can show in a label of that width: no character
 // that shows is narrower than a pixel, and twice that leaves room for marks
